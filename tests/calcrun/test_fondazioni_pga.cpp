@@ -409,7 +409,7 @@ TEST(FondazioniPGA, ScorrimentoPlintoAlPasso)
 // like the other members, into the step's own block (the step no longer
 // stops as "non eseguibili"); the plinth at the collapse step under its
 // seismic combination (λ 0: the seismic action scaled away, Nd = G) with
-// the partial factors of the plain run, by hand
+// the partial factors of a seismic combination, by hand
 // (riferimenti/portanza_plinto_passo_pga.py).
 TEST(FondazioniPGA, FondazioniAiPassiSLCESLD)
 {
@@ -431,9 +431,11 @@ TEST(FondazioniPGA, FondazioniAiPassiSLCESLD)
         bool SoloApproccio2;
         double Rd, CS;
     };
-    // The seismic combination's actions at 1 (NTC 2018 §7.11.1): approach 1
-    // set A2 governs (M2, γR 1.8), approach 2 A1 (M1, γR 2.3).
-    const TCaso casi[] = {{"approccio 1", false, 47803.67, 0.72348}, {"approccio 2", true, 73899.2, 1.11841}};
+    // The seismic combination's actions at 1, M1 on the soil and the seismic
+    // γR 2.3 (NTC 2018 §7.11.1, §7.11.5.3.1 Tab. 7.11.II) whatever approach
+    // the preferences ask for the static combinations: approach 1 took set
+    // A2 with M2 and γR 1.8 before.
+    const TCaso casi[] = {{"approccio 1", false, 73899.2, 1.11841}, {"approccio 2", true, 73899.2, 1.11841}};
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.Nome);
         checkdata::TPreferenzeVerifiche pref = checkdata::PreferenzeVerifiche();

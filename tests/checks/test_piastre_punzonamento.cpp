@@ -14,6 +14,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/run/UVerifiche.h"
@@ -696,11 +697,18 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = true;
     checkdata::TPLatea p2;
     esegui(p2, gg);
-    controlla(p2, {10.2520, 10.2520, 2.6125, 2.6125});
+    // Set A1's entries: the seismic combination governs them, on M1 with
+    // the seismic γR 2.3 (NTC 2018 §7.11.1, §7.11.5.3.1 Tab. 7.11.II: 10.252
+    // / 2.3), where approach 1 took R1 (qd 10.252) before; set A2's keep
+    // the static combinations alone, on M2 and R2.
+    controlla(p2, {4.4574, 4.4574, 2.6125, 2.6125});
     const checkdata::TPLateaPortFondAx b2(p2.data() + checkdata::TPLatea::PortFondSlu);
-    // Set A1's partial factors never press the soil less than set A2's;
-    // here the seismic combination, whose factors are 1 in both sets,
-    // governs both.
+    EXPECT_EQ(b2.B(checkdata::TPLateaPortFondAx::Off(0) + 17 + TRisPortanzaCompatta::OffInsiemeFattori),
+              static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1));
+    EXPECT_EQ(b2.B(checkdata::TPLateaPortFondAx::Off(2) + 17 + TRisPortanzaCompatta::OffInsiemeFattori),
+              static_cast<uint8_t>(TInsiemeFattoriGeo::A2M2R2));
+    // The seismic combination, whose factors are 1 in both sets, presses
+    // the soil more than the static ones of set A2.
     EXPECT_GE(b2.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 5),
               b2.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + 5));
     // A loose soil (φ' = 5°) gives less than the raft presses: the raft

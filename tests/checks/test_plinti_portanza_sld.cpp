@@ -173,6 +173,10 @@ TEST(PlintiPortanzaSld, PassoPgaSoloPortanza)
     const auto salva = pref;
     pref.Varie.Calc_Port_Da_Strat = true;
     pref.Varie.Metodo_verifica_capacita_portante = 3;
+    // Approach 2: the step (whose combination is the seismic one) and the
+    // design run (its static combinations on R3, its seismic ones on the
+    // seismic factors, the same numbers) check the soil alike.
+    pref.Varie.Esegui_Solo_Approccio_2 = true;
     checkdata::ImpostaNomeFileTmp(e.Base);
     GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
     auto rec = PrimoPlintoPPS(e.Base);

@@ -877,11 +877,11 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDirettoSecondoIlMetodo)
         // foundation summary.
         const auto cl = TabellaDopoAF2(t, "combinazione Lt", cap);
         ASSERT_GE(cl.size(), 3u);
-        ASSERT_GE(cl[2].size(), 6u);
+        ASSERT_GE(cl[2].size(), 8u);
         const auto& kept = report::RiepilogoSicurezzaFondazioni().Plinti;
         ASSERT_TRUE(kept.Stampati);
-        EXPECT_EQ(F2AF2(kept.Min), cl[2][4]);
-        EXPECT_EQ(F2AF2(kept.Max), cl[2][4]);
+        EXPECT_EQ(F2AF2(kept.Min), cl[2][6]);
+        EXPECT_EQ(F2AF2(kept.Max), cl[2][6]);
     }
 }
 
@@ -996,6 +996,15 @@ TEST(AllegatiFondazioniRun2, CaricoLimiteNonDeterminatoSenzaZeri)
     std::memcpy(&limite, buf.data() + lt + 4, 4);
     ASSERT_GT(agente, 0.0f);
     ASSERT_GT(limite, 0.0f) << "the example's footing forms its limit load";
+    // The set of factors and γR of the term are the record's own: set here
+    // to those of a seismic row, which the run of this footing (no seismic
+    // action) never gives.
+    const std::size_t dett = lt + 19;
+    buf[dett + checks::TRisPortanzaCompatta::OffInsiemeFattori] =
+        static_cast<uint8_t>(checks::TInsiemeFattoriGeo::SismicoA1M1);
+    const float gR = 2.3f;
+    std::memcpy(buf.data() + dett + checks::TRisPortanzaCompatta::OffGammaR, &gR, 4);
+    vantor::SalvaFileSicuro(fileRec, buf.data(), buf.size());
     std::string t;
     ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "qlim_run.rtf", t).scritto);
     {
@@ -1004,10 +1013,15 @@ TEST(AllegatiFondazioniRun2, CaricoLimiteNonDeterminatoSenzaZeri)
         char atteso[32];
         std::snprintf(atteso, sizeof atteso, "%.2f", limite);
         EXPECT_EQ(tab[2][3], atteso);
+        EXPECT_EQ(tab[2][4], "sismica A1+M1");
+        EXPECT_EQ(tab[2][5], "2.30");
         EXPECT_EQ(t.find("carico limite non determinato"), std::string::npos);
     }
 
+    // A record of an earlier version keeps neither: "-".
     const float zero = 0;
+    buf[dett + checks::TRisPortanzaCompatta::OffInsiemeFattori] = 0;
+    std::memcpy(buf.data() + dett + checks::TRisPortanzaCompatta::OffGammaR, &zero, 4);
     std::memcpy(buf.data() + lt + 4, &zero, 4);    // limit load
     std::memcpy(buf.data() + lt + 12, &zero, 4);   // safety factor
     buf[lt + 17] = 0;
@@ -1020,7 +1034,7 @@ TEST(AllegatiFondazioniRun2, CaricoLimiteNonDeterminatoSenzaZeri)
     ASSERT_EQ(tab.size(), 3u) << t.substr(cap, 3000);
     char n[32];
     std::snprintf(n, sizeof n, "%.2f", agente);
-    EXPECT_EQ(tab[2], (std::vector<std::string>{"1", "1", n, "-", "-", "NV"}));
+    EXPECT_EQ(tab[2], (std::vector<std::string>{"1", "1", n, "-", "-", "-", "-", "NV"}));
     EXPECT_NE(t.find("Plinto n°1 (Lt): carico limite non determinato - Verifica a rottura generale a lungo termine "
                      "non soddisfatta!",
                      cap),

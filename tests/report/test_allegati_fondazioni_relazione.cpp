@@ -261,11 +261,15 @@ TEST(AllegatiFondazioniRelazione, PlintoDirettoStampaIlSuoRecord)
     // A term stopped by its code before any limit load has no load and no
     // ratio to print: "-" for both, failed.
     const bool senzaCarico = CampoAFR<uint8_t>(rec, O::QlimLt + 18) != 0 && !(rd > 0);
+    // The set of factors and γR of the term, from its record.
+    const uint8_t insieme = CampoAFR<uint8_t>(rec, O::QlimLt + 19 + checks::TRisPortanzaCompatta::OffInsiemeFattori);
+    const float gR = CampoAFR<float>(rec, O::QlimLt + 19 + checks::TRisPortanzaCompatta::OffGammaR);
     const std::vector<std::string> attesa = {std::to_string(i + 1), "1", F2AFR(nd),
-                                             senzaCarico ? "-" : F2AFR(rd), senzaCarico ? "-" : F2AFR(cs),
+                                             senzaCarico ? "-" : F2AFR(rd), checks::TestoInsiemeFattoriGeo(insieme),
+                                             gR > 0 ? F2AFR(gR) : "-", senzaCarico ? "-" : F2AFR(cs),
                                              ok ? "V" : "NV"};
-    ASSERT_GE(righe[2].size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(righe[2].begin(), righe[2].begin() + 6), attesa)
+    ASSERT_GE(righe[2].size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(righe[2].begin(), righe[2].begin() + 8), attesa)
         << t.substr(t.find("Verifica a Carico Limite", cap), 1500);
     // The theory of the preferences' method is named.
     EXPECT_NE(t.find("Il calcolo è stato effettuato seguendo la teoria di Brinch Hansen", cap), std::string::npos);

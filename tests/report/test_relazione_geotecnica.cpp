@@ -260,8 +260,9 @@ TEST(RelazioneGeotecnica, RiepilogoComeIlCapitoloDeiPlinti)
     std::istringstream in(t.substr(cap, fine == std::string::npos ? std::string::npos : fine - cap));
     for (std::string riga; std::getline(in, riga);) {
         const auto c = CelleRG(riga);
-        if (c.size() >= 6 && !c[0].empty() && std::isdigit(static_cast<unsigned char>(c[0][0])) && c[4] != "-")
-            s.push_back(std::stod(c[4]));
+        // Plinto, Filo, Nsp, Rd lim, the set of factors, γR, S, Esito.
+        if (c.size() >= 8 && !c[0].empty() && std::isdigit(static_cast<unsigned char>(c[0][0])) && c[6] != "-")
+            s.push_back(std::stod(c[6]));
     }
     ASSERT_EQ(s.size(), 2u) << t.substr(cap, 3000);
     const std::size_t rie = t.find("Riassunto risultati verifiche:");
@@ -403,9 +404,10 @@ TEST(RelazioneGeotecnica, PlateaDellEsempioPareti)
     std::istringstream in(t.substr(p, q - p));
     for (std::string riga; std::getline(in, riga);) {
         const auto c = CelleRG(riga);
-        if (c.size() < 7 || c[0].empty() || !std::isdigit(static_cast<unsigned char>(c[0][0])))
+        // Per term: D, the set of factors, γR, qlimd, σt, S, Esito.
+        if (c.size() < 9 || c[0].empty() || !std::isdigit(static_cast<unsigned char>(c[0][0])))
             continue;
-        for (std::size_t k : {std::size_t{5}, std::size_t{10}})
+        for (std::size_t k : {std::size_t{7}, std::size_t{14}})
             if (k < c.size() && c[k] != "-")
                 s.push_back(std::stod(c[k]));
     }

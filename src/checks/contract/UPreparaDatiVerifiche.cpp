@@ -155,7 +155,19 @@ TSollLoc pdvSollDaReazioni(const corlin::TSefVal6& r, double angolo)
 void pdvReazioniInviluppo(const TInputReazioniNodo& in, corlin::TPreparaDatiInviluppo& inv, corlin::TTipoVerifica tipo,
                           int gruppo, TVetSollLoc& riga)
 {
-    const auto r = in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, gruppo) : inv.getReazNodo(in.Nodo, tipo, gruppo);
+    corlin::TInviluppoNodo r;
+    if (in.CombinazioniBase != TCombinazioniBase::Tutte && tipo == in.TipoBase && !in.InviluppoBase) {
+        const auto def = DefinizioneCombinazioniBase(inv, tipo, in.CombinazioniBase == TCombinazioniBase::Sismiche);
+        if (def.NumComb < 1)
+            throw vantor::EMovra("Nessuna combinazione " +
+                                 std::string(in.CombinazioniBase == TCombinazioniBase::Sismiche ? "sismica"
+                                                                                                : "non sismica") +
+                                 " per le reazioni del nodo " + std::to_string(in.Nodo));
+        r = in.Master ? inv.getReazNodoMasterUtente(in.Nodo, tipo, def, gruppo)
+                      : inv.getReazNodoUtente(in.Nodo, tipo, def, gruppo);
+    } else {
+        r = in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, gruppo) : inv.getReazNodo(in.Nodo, tipo, gruppo);
+    }
     const double ang = in.Angolo1 + in.Angolo2;
     riga.assign(3, TSollLoc{});
     riga[1] = pdvSollDaReazioni(r.Min, ang);
@@ -234,6 +246,28 @@ void pdvBloccoOtto(const TVetSollLoc& riga, std::array<std::array<float, 5>, 100
 }
 
 } // namespace
+
+corlin::TDatiInviluppo DefinizioneCombinazioniBase(const corlin::TPreparaDatiInviluppo& inviluppo,
+                                                   corlin::TTipoVerifica tipo, bool sismiche)
+{
+    corlin::TDatiInviluppo out;
+    corlin::TDatiInviluppo una;
+    const int n = inviluppo.getDatiInviluppi(tipo);
+    for (int j = 1; j <= n; ++j) {
+        if (inviluppo.CombSismica(tipo, j) != sismiche)
+            continue;
+        inviluppo.getDatiInviluppoCombSingola(tipo, j, una);
+        if (out.NumComb == 0)
+            out.PosAzioni = una.PosAzioni;
+        const int righe = std::min(static_cast<int>(una.PosAzioni.size()), corlin::MaxAzioniSef);
+        for (int g = 0; g < corlin::NumTipiElementoInviluppo; ++g)
+            for (int r = 0; r < righe; ++r)
+                if (const float c = una.C(g, r, 0); c != 0.0f)
+                    out.C(g, r, out.NumComb) = c;
+        ++out.NumComb;
+    }
+    return out;
+}
 
 void CalcolaReazioniNodoCombinazioni(const nubrel::TInputMovra& modello, const TInputReazioniNodo& in,
                                      corlin::TPreparaDatiInviluppo& inviluppo, corlin::TDatiCalcoloSEF& calcolo,

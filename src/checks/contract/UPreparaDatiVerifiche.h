@@ -69,8 +69,21 @@ static_assert(sizeof(TTabellaCarichiPlinto::Blocchi) == 14000);
 // any other mode gives (0, 0) and false.
 bool RuotaCoppiaAssiLocali(int modo, double angoloGradi, double x, double y, double& xr, double& yr);
 
+// The combinations of the base check kind a node's reactions are
+// enveloped over: all of them, or only the static or only the seismic ones
+// (their soil checks take different partial factors).
+enum class TCombinazioniBase : uint8_t { Tutte, NonSismiche, Sismiche };
+
+// The definition of the kind holding only its seismic (or only its static)
+// combinations, every group, in their order; NumComb 0 when it has none.
+corlin::TDatiInviluppo DefinizioneCombinazioniBase(const corlin::TPreparaDatiInviluppo& inviluppo,
+                                                   corlin::TTipoVerifica tipo, bool sismiche);
+
 struct TInputReazioniNodo {
     uint8_t CodiceElemento = 0;          // 11 and 12 read the first foundation-kind byte
+    // The ultimate rows (the base kind, sets A1 and A2) over these
+    // combinations; the other kinds always over all of theirs.
+    TCombinazioniBase CombinazioniBase = TCombinazioniBase::Tutte;
     std::array<uint8_t, 2> TipoFondazione{};
     corlin::TTipoVerifica TipoBase = 0;  // the caller's base check kind
     bool Switch1 = true, Switch2 = false, SwitchD = false;

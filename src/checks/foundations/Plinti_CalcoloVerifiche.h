@@ -651,7 +651,25 @@ struct TDatiCalcoloPlinto {
     // run sets the second set of soil factors to 1 and drops the second
     // design approach alone.
     bool SoloVerQlim_Pga = false;
+    // Under the Italian codes the soil checks of the ultimate rows take
+    // different partial factors by the kind of combination (NTC 2018
+    // §7.11.1 and §7.11.5.3.1 Tab. 7.11.II, NTC 2008 §7.11.5.3.1 Tab.
+    // 7.11.II): the static rows the approach of the preferences, the
+    // seismic rows unit factors on the actions (set A1), M1 on the soil
+    // and the seismic γR. `SluDivise`: the families mix both and the rows
+    // of each kind are given apart (column actions, as the families hold
+    // them); `SluSoloSismiche`: every ultimate row is seismic (a step of an
+    // assessment). Neither: every ultimate row is static.
+    bool SluDivise = false, SluSoloSismiche = false;
+    std::vector<TAzioneColonna> SluStaticheA1, SluStaticheA2, SluSismiche;
 };
+// The partial factors of sliding for the seismic rows: approach 2 (M1) with
+// the seismic γR of sliding.
+TFattoriParzialiGeo FattoriScorrimentoSismici(const TFattoriParzialiGeo& statici);
+// The base resultant of each column action of `azioni` on the plinth of
+// geometry `g` (rows from 1, element 0 empty), as the families take them.
+std::vector<TRisultanteBase> RisultantiBasePlinto(const TDatiCalcoloPlinto& d, const TGeometriaPlinto& g,
+                                                  const std::vector<TAzioneColonna>& azioni);
 
 struct TRisFamigliaPlinto {
     std::vector<TRisultanteBase> base;           // per combination

@@ -42,6 +42,16 @@ TRisultanteBase RisultanteAzioniBasePlinto(const TAzioneColonna& a, double xG, d
     return r;
 }
 
+std::vector<TRisultanteBase> RisultantiBasePlinto(const TDatiCalcoloPlinto& d, const TGeometriaPlinto& g,
+                                                  const std::vector<TAzioneColonna>& azioni)
+{
+    std::vector<TRisultanteBase> b(1);
+    for (const auto& a : azioni)
+        b.push_back(RisultanteAzioniBasePlinto(AzioneColonnaSuPlinto(a, d.eccX, d.eccY, d.CollXvalido, d.CollYvalido),
+                                               g.xG, g.yG, g.W, d.geometria.H));
+    return b;
+}
+
 namespace {
 
 bool PlintoDiretto(int tipo) { return tipo == 11 || tipo == 12; }
@@ -219,13 +229,36 @@ void SlittamentoPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
             r.SlittLt = lt;
         primo = false;
     };
-    for (const int f : {FamSluA1, FamSluA2}) {
-        if (f == FamSluA2 && !r.famiglie[FamSluA2].eseguita)
-            continue;
-        for (const TRisultanteBase& b : r.famiglie[static_cast<std::size_t>(f)].base) {
+    // The rows of each kind with their factors: the static ones of sets A1
+    // and A2 with the approach's, the seismic ones of set A1 with M1 and
+    // the seismic γR.
+    const TFattoriParzialiGeo sismici = FattoriScorrimentoSismici(d.fattori);
+    struct TRighe {
+        const std::vector<TRisultanteBase>* righe;
+        bool A2;
+        const TFattoriParzialiGeo* fattori;
+    };
+    std::vector<TRisultanteBase> statA1, statA2, sism;
+    std::vector<TRighe> gruppi;
+    const auto& fam = r.famiglie;
+    if (d.SluDivise) {
+        statA1 = RisultantiBasePlinto(d, r.geometria, d.SluStaticheA1);
+        statA2 = fam[FamSluA2].eseguita ? RisultantiBasePlinto(d, r.geometria, d.SluStaticheA2)
+                                         : std::vector<TRisultanteBase>{};
+        sism = RisultantiBasePlinto(d, r.geometria, d.SluSismiche);
+        gruppi = {{&statA1, false, &d.fattori}, {&statA2, true, &d.fattori}, {&sism, false, &sismici}};
+    } else if (d.SluSoloSismiche) {
+        gruppi = {{&fam[FamSluA1].base, false, &sismici}};
+    } else {
+        gruppi = {{&fam[FamSluA1].base, false, &d.fattori}};
+        if (fam[FamSluA2].eseguita)
+            gruppi.push_back({&fam[FamSluA2].base, true, &d.fattori});
+    }
+    for (const auto& g : gruppi) {
+        for (const TRisultanteBase& b : *g.righe) {
             TDatiSlittamentoPlinto k = s;
             const double V = std::hypot(b.Tx, b.Ty);
-            if (f == FamSluA1) {
+            if (!g.A2) {
                 k.V = V;
                 k.N = b.N;
                 k.ex = b.ex;
@@ -236,7 +269,13 @@ void SlittamentoPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
                 k.exA2 = b.ex;
                 k.eyA2 = b.ey;
             }
-            prova(k);
+            TRisSlittPlintoDir bt = r.SlittBt, lt = r.SlittLt;
+            VerificaSlittamentoPlinto(k, *g.fattori, bt, lt);
+            if (primo || bt.CoeffSicSlitt < r.SlittBt.CoeffSicSlitt)
+                r.SlittBt = bt;
+            if (primo || lt.CoeffSicSlitt < r.SlittLt.CoeffSicSlitt)
+                r.SlittLt = lt;
+            primo = false;
         }
     }
     if (primo)

@@ -106,6 +106,16 @@ TFattoriParzialiGeo FattoriScorrimentoPlinto(const std::array<std::array<float, 
     return f;
 }
 
+TFattoriParzialiGeo FattoriScorrimentoSismici(const TFattoriParzialiGeo& statici)
+{
+    // Approach 2 leaves the soil at M1 (the A2 pass of a seismic row is
+    // empty); its factor is that of Tab. 7.11.II.
+    TFattoriParzialiGeo f = statici;
+    f.Approccio = 2;
+    f.GammaRScorrimento[2] = static_cast<float>(GammaRSismicoScorrimento);
+    return f;
+}
+
 void EsitoSlittamentoPlinto(TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo)
 {
     breve.Esito = lungo.Esito = true;

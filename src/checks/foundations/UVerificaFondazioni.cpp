@@ -15,6 +15,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
@@ -106,11 +107,13 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
     fattoriR[0] = dan.Gruppi[2][0];
     fattoriR[27] = dan.Gruppi[3][0];
     fattoriR[54] = dan.Gruppi[4][0];
+    const bool italiana = d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018;
     TFlagPortanza f;
     f.FondazioneMista2018 = d.FondazioniMiste;
     f.ntc2018 = d.CodiceNorma == vantor::TNormativa::DM2018;
     f.rocciaOEurocodice = d.CodiceNorma == vantor::TNormativa::Eurocodici;
-    f.soloApproccio2 = d.SoloApproccio2 && (d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018);
+    f.soloApproccio2 = d.SoloApproccio2 && italiana;
+    f.sismica = caso.Sismica && italiana;
     TDatiPortanzaTrave t;
     t.lunghezze = d.Lunghezze;
     t.conColonna = d.ConColonna;
@@ -127,6 +130,21 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
     TEff_Inerziale_Cinem_In sismici;
     TRisPortanzaTrave r;
     CalcolaPortanzaTraveFondazione(f, sismici, colonne, t, fattoriR, 0, true, r);
+    // What the section was checked with, for the report and the result
+    // window: the set of factors and γR (the in-situ methods take it out of
+    // the core); a given design pressure has no γR of ours.
+    auto& out = r.dettaglio.DatiOut_EffettiCin;
+    out.InsiemeFattori = static_cast<uint8_t>(!italiana        ? TInsiemeFattoriGeo::NonRegistrato
+                                              : f.sismica       ? TInsiemeFattoriGeo::SismicoA1M1
+                                              : caso.Approccio == 5 ? TInsiemeFattoriGeo::A2M2R2
+                                              : f.soloApproccio2    ? TInsiemeFattoriGeo::A1M1R3
+                                                                    : TInsiemeFattoriGeo::A1M1R1);
+    if (!d.DaStratigrafia)
+        out.GammaR = 0;
+    else if (d.Metodo >= 5 && d.Metodo <= 7)
+        out.GammaR = static_cast<float>(GammaRMetodiInSito(f, fattoriR, true, 0));
+    else
+        out.GammaR = static_cast<float>(GammaRPortanza(f, sismici, fattoriR, 0, true));
     return r;
 }
 
@@ -342,15 +360,39 @@ bool VerificaPortanzaCampataStatoLimite(checkdata::TCampata& c, uint8_t statoLim
         dc.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), statoLimite, caso.Approccio,
                                                        caso.LungoTermine);
         const auto& pressioni = caso.Approccio == 4 ? p.A1 : p.A2;
-        ScriviEsitoTerrenoTrave(c, ls, caso, VerificaTerrenoCampata(dc, caso, pressioni));
+        // The static pressures with the case's approach and, in set A1, the
+        // seismic ones with theirs: the smaller ratio is the entry's. A set
+        // with no pressures of its own (a step of the assessment has only
+        // seismic combinations) leaves its entry unchecked.
+        const bool conSismiche = caso.Approccio == 4 && !p.Sismiche.empty();
+        if (pressioni.empty() && conSismiche) {
+            auto cs = caso;
+            cs.Sismica = true;
+            ScriviEsitoTerrenoTrave(c, ls, caso, VerificaTerrenoCampata(dc, cs, p.Sismiche));
+        } else if (!pressioni.empty() || p.Sismiche.empty()) {
+            auto e = VerificaTerrenoCampata(dc, caso, pressioni);
+            if (conSismiche) {
+                auto cs = caso;
+                cs.Sismica = true;
+                const auto es = VerificaTerrenoCampata(dc, cs, p.Sismiche);
+                if (es.CoeffSic < e.CoeffSic || std::isnan(es.CoeffSic))
+                    e = es;
+            }
+            ScriviEsitoTerrenoTrave(c, ls, caso, e);
+        } else {
+            continue;
+        }
         blocco.Set<float>(checkdata::TCampataPortFondAx::Off(caso.Entry) + 5, static_cast<float>(d.Geo.Bfond));
         // The concrete of the beam under the soil pressure of the set (its
         // design strength αcc·fck/γc, NTC 2018 §4.1.2.1.1.1): the worst
-        // limit state stays.
+        // limit state stays; the seismic pressures load set A1's.
         if (resistenzaCls > 0) {
             const int entry = caso.Approccio == 4 ? 0 : 1;
             const std::size_t o = static_cast<std::size_t>(entry) * S::DimEntry;
-            const auto r = VerificaSchiacciamentoCampata(1, pressioni, resistenzaCls);
+            std::vector<TPressioneSezioneTrave> tutte = pressioni;
+            if (conSismiche)
+                tutte.insert(tutte.end(), p.Sismiche.begin(), p.Sismiche.end());
+            const auto r = VerificaSchiacciamentoCampata(1, tutte, resistenzaCls);
             if (!schiacc.Bool(o) || !(r.cs >= schiacc.Get<float>(o + 13)))
                 ScriviSchiacciamentoTrave(c, entry, r);
         }
@@ -417,9 +459,11 @@ TDatiPortanzaCampata DatiPortanzaDaModello(const checkdata::TCampata& c, const n
 // Soil pressures of the span's sections, each the largest over the
 // combinations of the foundation set (4 A1, 5 A2) of the ultimate kind, at
 // its abscissa from the start of the span.
+// `def`: only the combinations of that definition (DefinizioneCombinazioniBase).
 std::vector<TPressioneSezioneTrave> PressioniCampataFondazione(const checkdata::TElemsAsteVerif& el,
                                                               TRisorseVerifica& r, int gruppo,
-                                                              corlin::TTipoVerifica stato = corlin::TV_SLV)
+                                                              corlin::TTipoVerifica stato = corlin::TV_SLV,
+                                                              const corlin::TDatiInviluppo* def = nullptr)
 {
     std::vector<TPressioneSezioneTrave> out;
     auto& calc = r.Calcolo();
@@ -432,13 +476,17 @@ std::vector<TPressioneSezioneTrave> PressioniCampataFondazione(const checkdata::
             continue;
         const std::size_t n = forma.size();
         std::vector<double> mn, mx;
-        inv.InviluppoValori(stato, gruppo, n, [&](int cond) {
+        const auto valori = [&](int cond) {
             const auto t = corlin::CalcoloTensioniTerrenoAsta(calc, asta, cond, stato);
             std::vector<double> v(n, 0.0);
             for (std::size_t i = 0; i < n && i < t.size(); ++i)
                 v[i] = t[i].Pressione;
             return v;
-        }, mn, mx);
+        };
+        if (def)
+            inv.InviluppoValoriUtente(*def, gruppo, n, valori, mn, mx);
+        else
+            inv.InviluppoValori(stato, gruppo, n, valori, mn, mx);
         const auto& a = forma.front().Punto;
         const auto& b = forma.back().Punto;
         const double L = std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) + (b.Z - a.Z) * (b.Z - a.Z));
@@ -538,9 +586,40 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
         // the span check; the crushing under the soil is brittle, as the
         // plinth's footing's.
         const double resistenzaCls = ResistenzaClsTraveFondazione(m, c.Tipologia);
+        // The ultimate states under the Italian codes split the static
+        // combinations from the seismic ones (NTC 2018 §7.11.1 and
+        // §7.11.5.3.1 Tab. 7.11.II, NTC 2008 §7.11.5.3.1 Tab. 7.11.II); the
+        // damage limit keeps the approach of the preferences on all of its.
+        const bool italiana = d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018;
         const auto pressioni = [&](corlin::TTipoVerifica stato) {
-            return TPressioniTerrenoStatoLimite{PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato),
-                                                PressioniCampataFondazione(el, r, corlin::IE_FondazioneA2, stato)};
+            int nSismiche = 0, nStatiche = 0;
+            // A step of an assessment on a seismic site checks the seismic
+            // combination of its state (at multiplier 0 with no seismic term
+            // left, yet the seismic combination).
+            if (italiana && stato != corlin::TV_SLD && r.PassoPGA && dg.Sito.ZonaSismica != 0)
+                nSismiche = 1;
+            else if (italiana && stato != corlin::TV_SLD)
+                for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(stato); ++j)
+                    ++(r.Inviluppo().CombSismica(stato, j) ? nSismiche : nStatiche);
+            // Approach 2 takes for the static combinations the factors of the
+            // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
+            // Tab. 7.11.II): the rows stay enveloped over all the combinations,
+            // which pairs the forces of different combinations on the safe side.
+            if (d.SoloApproccio2 && nStatiche > 0)
+                nSismiche = 0;
+            if (nSismiche == 0)
+                return TPressioniTerrenoStatoLimite{PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato),
+                                                    PressioniCampataFondazione(el, r, corlin::IE_FondazioneA2, stato),
+                                                    {}};
+            if (nStatiche == 0)
+                return TPressioniTerrenoStatoLimite{
+                    {}, {}, PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato)};
+            const auto statiche = DefinizioneCombinazioniBase(r.Inviluppo(), stato, false);
+            const auto sismiche = DefinizioneCombinazioniBase(r.Inviluppo(), stato, true);
+            return TPressioniTerrenoStatoLimite{
+                PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato, &statiche),
+                PressioniCampataFondazione(el, r, corlin::IE_FondazioneA2, stato, &statiche),
+                PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato, &sismiche)};
         };
         // A step of the assessment checks its own state alone, in that
         // state's block, with the switch the design run gives the block (the

@@ -62,6 +62,10 @@ struct TCasoTerrenoTrave {
     int Approccio = 4;
     bool LungoTermine = true;
     int Entry = 0;        // 0 A1_lt, 1 A2_lt, 2 A1_bt, 3 A2_bt
+    // The pressures are those of the seismic combinations (Italian codes,
+    // approach 4 alone): M1 on the strata and the seismic γR of Tab.
+    // 7.11.II, whatever approach the static ones take.
+    bool Sismica = false;
 };
 inline constexpr TCasoTerrenoTrave CasiTerrenoTrave[4] = {{4, true, 0}, {4, false, 2}, {5, true, 1}, {5, false, 3}};
 
@@ -200,8 +204,12 @@ double CoeffSicPortanzaNormativa(vantor::TNormativa norma);
 int BloccoPortanzaStatoLimite(uint8_t statoLimite);
 // The soil pressures of the span's sections under the combinations of one
 // limit state, set A1 and set A2.
+// Under the Italian codes the ultimate pressures are split by the kind of
+// combination: A1 and A2 those of the static ones, `Sismiche` those of the
+// seismic ones (set A1; the seismic rows of A2 are the same with unit
+// factors on the actions). Otherwise `Sismiche` is empty.
 struct TPressioniTerrenoStatoLimite {
-    std::vector<TPressioneSezioneTrave> A1, A2;
+    std::vector<TPressioneSezioneTrave> A1, A2, Sismiche;
 };
 // The bearing capacity of one limit state: the four cases (A1 and A2, long
 // and short term) in the order of CasiTerrenoTrave, each where the code and
@@ -276,6 +284,16 @@ struct TCalcoloPlintoRun {
     // seismic site (Plinti_StatiDanno.h).
     TRisSchiacc Schiacciamento;
     TSforzoCollegamentoPlinto Collegamento;
+    // The base resultants the ultimate bearing check of a direct footing
+    // ran on (rows from 1), split under the Italian codes by the kind of
+    // combination: the static ones take the approach of the preferences
+    // (sets A1 and A2), the seismic ones set A1 with M1 and the seismic γR
+    // (TInsiemeFattoriGeo::SismicoA1M1); under the other codes all rows are
+    // static.
+    struct TRighePortanza {
+        std::vector<TRisultanteBase> A1, A2;
+    };
+    TRighePortanza RigheStatiche, RigheSismiche;
 };
 // Settlements of a direct footing B × L (cm) on its soil column under the
 // largest pressure of the rare, frequent and quasi-permanent families

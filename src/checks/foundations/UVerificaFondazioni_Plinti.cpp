@@ -66,25 +66,34 @@ constexpr TOrigineBloccoPlinto OrigineBloccoPlinto[7] = {{-1, 4}, {2, 4}, {3, 4}
 struct TPesoPlintoBlocco {
     double max = 0, min = 0;
 };
+// `base`: the definition the base kind's rows were enveloped over, when
+// only some of its combinations (DefinizioneCombinazioniBase).
 TPesoPlintoBlocco PesoPlintoNelBlocco(corlin::TPreparaDatiInviluppo& inv, const TInputReazioniNodo& in, int blocco,
-                                      int condizioneG, double peso)
+                                      int condizioneG, double peso, const corlin::TDatiInviluppo* base = nullptr)
 {
     TPesoPlintoBlocco w;
     if (condizioneG < 1 || !(peso > 0))
         return w;
     const auto& o = OrigineBloccoPlinto[static_cast<std::size_t>(blocco)];
     const corlin::TTipoVerifica tipo = o.tipo < 0 ? in.TipoBase : static_cast<corlin::TTipoVerifica>(o.tipo);
-    const auto env = in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, o.gruppo)
-                               : inv.getReazNodo(in.Nodo, tipo, o.gruppo);
+    const corlin::TDatiInviluppo* def = o.tipo < 0 ? base : nullptr;
+    const auto env = def ? (in.Master ? inv.getReazNodoMasterUtente(in.Nodo, tipo, *def, o.gruppo)
+                                      : inv.getReazNodoUtente(in.Nodo, tipo, *def, o.gruppo))
+                         : (in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, o.gruppo)
+                                      : inv.getReazNodo(in.Nodo, tipo, o.gruppo));
     auto quota = [&](int comb) {
         if (comb < 1)
             return 0.0;
         corlin::TDatiInviluppo una;
-        inv.getDatiInviluppoCombSingola(tipo, comb, una);
+        if (def)
+            una = *def;
+        else
+            inv.getDatiInviluppoCombSingola(tipo, comb, una);
+        const int colonna = def ? comb - 1 : 0;
         double k = 0;
         for (std::size_t r = 1; r < una.PosAzioni.size(); ++r)
             if (una.PosAzioni[r] == condizioneG)
-                k += una.C(o.gruppo, static_cast<int>(r), 0);
+                k += una.C(o.gruppo, static_cast<int>(r), colonna);
         return k * peso;
     };
     w.max = quota(env.CombMax[2]);
@@ -669,35 +678,41 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     in.SwitchD = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
     // The plinth's axes: its sides B and L along them.
     in.Angolo1 = PlintoCampo<float>(rec, 31);
-    TMatSollLoc r1, r2;
-    TTabellaCarichiPlinto tab;
-    CalcolaReazioniNodoCombinazioni(m, in, r.Inviluppo(), r.Calcolo(), r1, r2, tab);
     // The solver loads the node with the plinth's body in the permanent
     // condition: the share of each row is known, so that the column's
     // eccentricity moves only the column's force.
     const int condizioneG = m.DatiGenModello.getPosAzione(1);
     const double pesoCorpo = m.EditorTipologiePlinti.getPesoCorpo(numTipo);
-    for (int f = 0; f < NumFamiglie; ++f) {
-        const int blocco = BloccoDellaFamiglia[f];
-        const auto& b = tab.Blocchi[static_cast<std::size_t>(blocco)];
-        auto& az = d.famiglie[static_cast<std::size_t>(f)];
-        bool cercato = false;
-        TPesoPlintoBlocco w;
-        for (std::size_t k = 0; k < b.size(); ++k) {
-            const auto& riga = b[k];
-            if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
-                continue;
-            TAzioneColonna a{riga[0], riga[1], riga[2], riga[3], riga[4]};
-            // The socket holds the column alone: its share is known too.
-            if (k < 8 && (d.eccX != 0 || d.eccY != 0 || tipo.Bicchiere)) {
-                if (!cercato)
-                    w = PesoPlintoNelBlocco(r.Inviluppo(), in, blocco, condizioneG, pesoCorpo);
-                cercato = true;
-                a.PesoPlinto = k < 4 ? w.max : w.min;
+    // The rows of the families from the node's table, enveloped over all the
+    // combinations of the base kind or (`base`) over some of them.
+    auto righeFamiglie = [&](const TInputReazioniNodo& ing, const corlin::TDatiInviluppo* base,
+                             std::array<std::vector<TAzioneColonna>, NumFamiglie>& famiglie) {
+        TMatSollLoc r1, r2;
+        TTabellaCarichiPlinto tab;
+        CalcolaReazioniNodoCombinazioni(m, ing, r.Inviluppo(), r.Calcolo(), r1, r2, tab);
+        for (int f = 0; f < NumFamiglie; ++f) {
+            const int blocco = BloccoDellaFamiglia[f];
+            const auto& b = tab.Blocchi[static_cast<std::size_t>(blocco)];
+            auto& az = famiglie[static_cast<std::size_t>(f)];
+            bool cercato = false;
+            TPesoPlintoBlocco w;
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                const auto& riga = b[k];
+                if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
+                    continue;
+                TAzioneColonna a{riga[0], riga[1], riga[2], riga[3], riga[4]};
+                // The socket holds the column alone: its share is known too.
+                if (k < 8 && (d.eccX != 0 || d.eccY != 0 || tipo.Bicchiere)) {
+                    if (!cercato)
+                        w = PesoPlintoNelBlocco(r.Inviluppo(), ing, blocco, condizioneG, pesoCorpo, base);
+                    cercato = true;
+                    a.PesoPlinto = k < 4 ? w.max : w.min;
+                }
+                az.push_back(a);
             }
-            az.push_back(a);
         }
-    }
+    };
+    righeFamiglie(in, nullptr, d.famiglie);
 
     // Materials of the body.
     const int nCls = tipo.NumMatCls >= 1 ? tipo.NumMatCls : 1;
@@ -885,6 +900,50 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
     d.fattori = FattoriScorrimentoPlinto(
         dan.Gruppi, d.normativa, static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2));
+    // The ultimate rows split by the kind of combination under the Italian
+    // codes (NTC 2018 §7.11.1 and §7.11.5.3.1 Tab. 7.11.II, NTC 2008
+    // §7.11.5.3.1 Tab. 7.11.II): the seismic rows with unit factors on the
+    // actions (set A1, whose seismic rows are those of A2), M1 on the soil
+    // and the seismic γR, whatever approach the static rows take. Not the
+    // damage-limit families, nor a step of the assessment at the damage
+    // limit, which keep the approach of the preferences.
+    const bool italiana = d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018;
+    const bool solo2Plinto = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    if (italiana && !ta && r.InviluppoBase != corlin::TV_SLD) {
+        const corlin::TTipoVerifica tipoBase = static_cast<corlin::TTipoVerifica>(in.TipoBase);
+        int nSismiche = 0, nStatiche = 0;
+        // A step of an assessment on a seismic site checks the seismic
+        // combination of its limit state, its action scaled by the step's
+        // multiplier (at 0 no seismic term is left, yet the combination is
+        // the seismic one).
+        if (r.PassoPGA && dg.Sito.ZonaSismica != 0)
+            nSismiche = 1;
+        else
+            for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(tipoBase); ++j)
+                ++(r.Inviluppo().CombSismica(tipoBase, j) ? nSismiche : nStatiche);
+        // Approach 2 takes for the static combinations the factors of the
+        // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
+        // Tab. 7.11.II): the rows stay enveloped over all the combinations,
+        // which pairs the forces of different combinations on the safe side.
+        if (solo2Plinto && nStatiche > 0)
+            nSismiche = 0;
+        d.SluSoloSismiche = nSismiche > 0 && nStatiche == 0;
+        d.SluDivise = nSismiche > 0 && nStatiche > 0;
+        if (d.SluDivise)
+            for (const bool sismiche : {false, true}) {
+                TInputReazioniNodo ing = in;
+                ing.CombinazioniBase = sismiche ? TCombinazioniBase::Sismiche : TCombinazioniBase::NonSismiche;
+                const auto def = DefinizioneCombinazioniBase(r.Inviluppo(), tipoBase, sismiche);
+                std::array<std::vector<TAzioneColonna>, NumFamiglie> f;
+                righeFamiglie(ing, &def, f);
+                if (sismiche) {
+                    d.SluSismiche = std::move(f[FamSluA1]);
+                } else {
+                    d.SluStaticheA1 = std::move(f[FamSluA1]);
+                    d.SluStaticheA2 = std::move(f[FamSluA2]);
+                }
+            }
+    }
 
     out.Ris = CalcoloPlinto(d);
     out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
@@ -920,16 +979,21 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         PortanzaPlintoTensioniAmmissibili(d, tipo, colonna, out);
         return out;
     }
-    auto portanza = [&](int famA1, int famA2, int statoLimite, TRisPortanzaPlinto& rLungo, double& csLungo,
-                        TRisPortanzaPlinto& rBreve, double& csBreve) {
+    // One set of rows with the partial factors it is checked with:
+    // `approccio` 4 (A1, M1) or 5 (A2, M2) of the static approach, or the
+    // seismic rows (set A1, M1, the seismic γR).
+    struct TValutazionePortanza {
+        const std::vector<TRisultanteBase>* righe;
+        int approccio;
+        bool sismica;
+    };
+    auto portanza = [&](const std::vector<TValutazionePortanza>& valutazioni, int statoLimite,
+                        TRisPortanzaPlinto& rLungo, double& csLungo, TRisPortanzaPlinto& rBreve, double& csBreve) {
     csLungo = 320000;
     csBreve = 320000;
     for (const bool lungo : {true, false}) {
-        for (const int f : {famA1, famA2}) {
-            const auto& fam = out.Ris.famiglie[static_cast<std::size_t>(f)];
-            if (!fam.eseguita)
-                continue;
-            const int approccio = f == famA1 ? 4 : 5;
+        for (const auto& val : valutazioni) {
+            const int approccio = val.approccio;
             if (!checkdata::VerificaPortanzaRichiesta(approccio, lungo, d.normativa, false, solo2,
                                                       static_cast<bool>(v.Esegui_Verifica_Port_Bt), 0))
                 continue;
@@ -950,9 +1014,16 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             fl.FondazioneMista2018 = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
             fl.ntc2018 = d.normativa == vantor::TNormativa::DM2018;
             fl.rocciaOEurocodice = d.normativa == vantor::TNormativa::Eurocodici;
-            fl.soloApproccio2 = solo2 && (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018);
-            for (std::size_t i = 1; i < fam.base.size(); ++i) {
-                const auto& b = fam.base[i];
+            fl.soloApproccio2 = solo2 && italiana;
+            fl.sismica = val.sismica;
+            const TInsiemeFattoriGeo insieme = !italiana        ? TInsiemeFattoriGeo::NonRegistrato
+                                               : val.sismica     ? TInsiemeFattoriGeo::SismicoA1M1
+                                               : approccio == 5  ? TInsiemeFattoriGeo::A2M2R2
+                                               : fl.soloApproccio2 ? TInsiemeFattoriGeo::A1M1R3
+                                                                   : TInsiemeFattoriGeo::A1M1R1;
+            const auto& righe = *val.righe;
+            for (std::size_t i = 1; i < righe.size(); ++i) {
+                const auto& b = righe[i];
                 if (!(b.N > 0))
                     continue;
                 TDatiPortanzaPlinto dp;
@@ -969,11 +1040,19 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                 dp.N = b.N;
                 InclinazioneCaricoPlinto(b.N, b.Tx, b.Ty, dp);
                 TEff_Inerziale_Cinem_In sismici;
+                // The in-situ methods divide their pressure by the same γR as
+                // the formula sets (it was left at 1).
+                const double gammaR = GammaRPortanza(fl, sismici, fattoriR, 0, true);
+                dp.gammaInSito = gammaR;
                 TRisPortanzaPlinto rp;
                 CalcolaPortanzaPlinto(fl, sismici, &colM, dp, fattoriR, 0, true, rp);
                 // Soil at the base without undrained cohesion: no short term.
                 if (!lungo && rp.risultato == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria))
                     continue;
+                // What the row was checked with, for the report and the
+                // result window; a given design pressure has no γR of ours.
+                rp.dettaglio.DatiOut_EffettiCin.InsiemeFattori = static_cast<uint8_t>(insieme);
+                rp.dettaglio.DatiOut_EffettiCin.GammaR = dp.daStratigrafia ? static_cast<float>(gammaR) : 0.0f;
                 double& cs = lungo ? csLungo : csBreve;
                 if (rp.cs < cs || std::isnan(rp.cs) || (rp.risultato != 0 && cs >= 320000)) {
                     cs = rp.cs;
@@ -983,24 +1062,63 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         }
     }
     };
+    // The ultimate rows split by the kind of combination under the Italian
+    // codes (NTC 2018 §7.11.1 and §7.11.5.3.1 Tab. 7.11.II, NTC 2008
+    // §7.11.5.3.1 Tab. 7.11.II): the seismic rows with unit factors on the
+    // actions (set A1, whose seismic rows are those of A2), M1 on the soil
+    // and the seismic γR, whatever approach the static rows take. Not the
+    // damage-limit families, nor a step of the assessment at the damage
+    // limit, which keep the approach of the preferences.
+    {
+        const auto& fam = out.Ris.famiglie;
+        auto fatte = [&](int famiglia) {
+            return fam[static_cast<std::size_t>(famiglia)].eseguita ? fam[static_cast<std::size_t>(famiglia)].base
+                                                                     : std::vector<TRisultanteBase>{};
+        };
+        const auto& g = out.Ris.geometria;
+        if (d.SluDivise) {
+            out.RigheStatiche = {fam[FamSluA1].eseguita ? RisultantiBasePlinto(d, g, d.SluStaticheA1)
+                                                        : std::vector<TRisultanteBase>{},
+                                 fam[FamSluA2].eseguita ? RisultantiBasePlinto(d, g, d.SluStaticheA2)
+                                                        : std::vector<TRisultanteBase>{}};
+            out.RigheSismiche = {fam[FamSluA1].eseguita ? RisultantiBasePlinto(d, g, d.SluSismiche)
+                                                        : std::vector<TRisultanteBase>{},
+                                 {}};
+        } else if (d.SluSoloSismiche) {
+            out.RigheSismiche = {fatte(FamSluA1), {}};
+        } else {
+            out.RigheStatiche = {fatte(FamSluA1), fatte(FamSluA2)};
+        }
+    }
+    std::vector<TValutazionePortanza> ultime = {{&out.RigheStatiche.A1, 4, false}, {&out.RigheStatiche.A2, 5, false}};
+    if (italiana)
+        ultime.push_back({&out.RigheSismiche.A1, 4, true});
     // At a step of the PGA search the main families hold the step's limit
     // state (SLV 0, SLC 8, SLD 1): a given bearing value is that state's.
     const int statoPrincipale = r.PassoPGA ? r.InviluppoBase : 0;
-    portanza(FamSluA1, FamSluA2, statoPrincipale, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve,
+    portanza(ultime, statoPrincipale, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve,
              out.CoeffSicPortanzaBreve);
-    if (d.eseguiQlimVSLD)
-        portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
-                 out.CoeffSicPortanzaSldBreve);
+    if (d.eseguiQlimVSLD) {
+        const auto sldA1 = out.Ris.famiglie[FamSldA1].eseguita ? out.Ris.famiglie[FamSldA1].base
+                                                               : std::vector<TRisultanteBase>{};
+        const auto sldA2 = out.Ris.famiglie[FamSldA2].eseguita ? out.Ris.famiglie[FamSldA2].base
+                                                               : std::vector<TRisultanteBase>{};
+        portanza({{&sldA1, 4, false}, {&sldA2, 5, false}}, 1, out.PortanzaSld, out.CoeffSicPortanzaSld,
+                 out.PortanzaSldBreve, out.CoeffSicPortanzaSldBreve);
+    }
     // The residual settlement under the damage-limit pressures of set A1, on
     // the design capacity of the governing drained combination.
     // Without the model's subgrade modulus the hyperbolic law has no
     // stiffness: the check cannot be made (rather than failed for it).
     const bool sld = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
                      static_cast<bool>(v.Cedimenti_SLD) && dg.Materiali.WinklerTrasl > 0;
+    // The limit pressure of the law is the capacity of set A1 on M1: the
+    // governing design capacity with its γR 2.3 taken back out when it came
+    // from approach 2 or from a seismic row (which the record names).
+    const auto insiemeLt = static_cast<TInsiemeFattoriGeo>(out.Portanza.dettaglio.DatiOut_EffettiCin.InsiemeFattori);
+    const bool gammaR23 = italiana && (insiemeLt == TInsiemeFattoriGeo::A1M1R3 || insiemeLt == TInsiemeFattoriGeo::SismicoA1M1);
     if (sld && out.Ris.completato && out.Ris.famiglie[FamSldA1].eseguita && out.CoeffSicPortanza < 320000)
-        out.SpostamentoSld = SpostamentoSldPlinto(out.Ris.famiglie[FamSldA1].pMax, out.Portanza.qd,
-                                                  solo2 && (d.normativa == vantor::TNormativa::DM2008 ||
-                                                            d.normativa == vantor::TNormativa::DM2018),
+        out.SpostamentoSld = SpostamentoSldPlinto(out.Ris.famiglie[FamSldA1].pMax, out.Portanza.qd, gammaR23,
                                                   dg.Materiali.WinklerTrasl, v.CedimLimSLD);
     return out;
 }

@@ -154,6 +154,28 @@ struct TEff_Inerziale_Cinem_In {
     float Amax = 0, Bs = 0, Kh = 0, Khi = 0;
 };
 
+// The set of partial factors a soil check of a foundation was made with.
+// Under the seismic combinations the Italian codes take the actions with
+// unit factors, the soil parameters with M1 and the resistances with the
+// seismic factors of shallow foundations (NTC 2018 §7.11.1 and
+// §7.11.5.3.1 Tab. 7.11.II; NTC 2008 §7.11.5.3.1 Tab. 7.11.II), whatever
+// approach the static combinations are checked with.
+enum class TInsiemeFattoriGeo : uint8_t {
+    NonRegistrato = 0,
+    A1M1R1 = 1,     // approach 1, combination 1
+    A2M2R2 = 2,     // approach 1, combination 2
+    A1M1R3 = 3,     // approach 2
+    SismicoA1M1 = 4 // seismic combinations: approach 2 with the seismic γR
+};
+// Tab. 7.11.II of NTC 2008 and NTC 2018: bearing capacity, sliding,
+// resistance of the lateral faces.
+inline constexpr double GammaRSismicoCaricoLimite = 2.3;
+inline constexpr double GammaRSismicoScorrimento = 1.1;
+inline constexpr double GammaRSismicoSuperficiLaterali = 1.3;
+// The short Italian name of a set for the report and the result window
+// ("-" for a result that does not keep it).
+std::string TestoInsiemeFattoriGeo(uint8_t insieme);
+
 // Seismic factors and report values (204 bytes).
 struct TEff_Inerziale_Cinem_Out {
     static constexpr std::size_t Dimensione = 204;
@@ -164,6 +186,12 @@ struct TEff_Inerziale_Cinem_Out {
     // Pile values, filled by the pile calculation.
     std::array<int32_t, 3> PaloInteri{};
     std::array<float, 9> PaloReali{};
+    // The resistance factor the design values were divided by and the set
+    // of partial factors of the check that gave them (TInsiemeFattoriGeo),
+    // so that the report and the result window print what the check used;
+    // 0 in the results of earlier versions (not kept).
+    float GammaR = 0;
+    uint8_t InsiemeFattori = 0;
     template <class M>
     void Mappa(M& m)
     {
@@ -172,7 +200,9 @@ struct TEff_Inerziale_Cinem_Out {
         m(48, SisQLSStat); m(52, SisQLESism);
         for (std::size_t i = 0; i < 3; ++i) m(56 + 4 * i, PaloInteri[i]);
         for (std::size_t i = 0; i < 9; ++i) m(68 + 4 * i, PaloReali[i]);
-        // 104..203 reserved
+        m(104, GammaR);
+        m(108, InsiemeFattori);
+        // 109..203 reserved
     }
     bool operator==(const TEff_Inerziale_Cinem_Out&) const = default;
 };
@@ -180,6 +210,8 @@ struct TEff_Inerziale_Cinem_Out {
 // Result of one bearing-capacity calculation (332 bytes).
 struct TRisPortanzaCompatta {
     static constexpr std::size_t Dimensione = 332;
+    // Where the image keeps γR and the set of factors of the check.
+    static constexpr std::size_t OffGammaR = 124 + 104, OffInsiemeFattori = 124 + 108;
     bool stampa = false;
     float Nc = 0, Nq = 0, Ng = 0, sc = 0, sq = 0, sg = 0;
     float B = 0, R = 0;
@@ -274,7 +306,21 @@ struct TFlagPortanza {
     bool ntc2018 = false;
     bool rocciaOEurocodice = false;
     bool soloApproccio2 = false;
+    // The loads are those of a seismic combination under the Italian codes:
+    // γR is the seismic one of the bearing capacity (Tab. 7.11.II).
+    bool sismica = false;
 };
+// γR of the core: the table's set (1.0 without the table), the third set
+// when approach 2 alone is run (not for rock or the Eurocodes), the seismic
+// one for a seismic combination or, under NTC 2018, when the inertial effect
+// of the earthquake on the soil is counted (it exists only under the
+// seismic actions), 2.3 for mixed foundations; later rules override
+// earlier ones.
+double GammaRPortanza(const TFlagPortanza& flag, const TEff_Inerziale_Cinem_In& sismici,
+                      const TTabellaFattoriR& tabella, int insieme, bool usaTabella);
+// γR of the in-situ methods (SPT, cone) of beams and rafts: that of the
+// table (CoefficienteGammaR), the seismic one for a seismic combination.
+double GammaRMetodiInSito(const TFlagPortanza& flag, const TTabellaFattoriR& tabella, bool usaTabella, int insieme);
 
 void CalcolaPortanzaNucleo(const TFlagPortanza& flag, TRisPortanzaCompatta& ris, double rqd,
                            TEff_Inerziale_Cinem_In& sismici, const TParametriPortanza& p,

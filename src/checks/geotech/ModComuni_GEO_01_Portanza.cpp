@@ -475,6 +475,40 @@ double CoefficienteGammaR(const TTabellaFattoriR& tabella, bool usaTabella, bool
     return 1.0;
 }
 
+double GammaRPortanza(const TFlagPortanza& flag, const TEff_Inerziale_Cinem_In& sismici,
+                      const TTabellaFattoriR& tabella, int insieme, bool usaTabella)
+{
+    // Static combinations: NTC 2018 Tab. 6.4.I, NTC 2008 Tab. 6.4.I.
+    double gammaR = usaTabella ? vantor::At(tabella, insieme * 27) : 1.0;
+    if (flag.soloApproccio2 && !flag.rocciaOEurocodice)
+        gammaR = vantor::At(tabella, 2 * 27);
+    // Seismic combinations: Tab. 7.11.II. The inertial effect of the
+    // earthquake in the soil belongs to a seismic combination: its γR is
+    // the seismic one, not the 1.8 of the static set R2.
+    if (flag.sismica || (flag.ntc2018 && sismici.ConsideraEffInerz))
+        gammaR = GammaRSismicoCaricoLimite;
+    // Mixed foundations, NTC 2018 §6.4.3.3.
+    if (flag.FondazioneMista2018)
+        gammaR = 2.3;
+    return gammaR;
+}
+
+double GammaRMetodiInSito(const TFlagPortanza& flag, const TTabellaFattoriR& tabella, bool usaTabella, int insieme)
+{
+    return flag.sismica ? GammaRSismicoCaricoLimite : CoefficienteGammaR(tabella, usaTabella, flag.soloApproccio2, insieme);
+}
+
+std::string TestoInsiemeFattoriGeo(uint8_t insieme)
+{
+    switch (static_cast<TInsiemeFattoriGeo>(insieme)) {
+    case TInsiemeFattoriGeo::A1M1R1: return "A1+M1+R1";
+    case TInsiemeFattoriGeo::A2M2R2: return "A2+M2+R2";
+    case TInsiemeFattoriGeo::A1M1R3: return "A1+M1+R3";
+    case TInsiemeFattoriGeo::SismicoA1M1: return "sismica A1+M1";
+    default: return "-";
+    }
+}
+
 void CopiaRisultatoPortanza(const TRisPortanzaCompatta& sorgente, TRisPortanzaCompatta& destinazione)
 {
     const float khi = destinazione.DatiOut_EffettiCin.khi, khk = destinazione.DatiOut_EffettiCin.khk;
@@ -549,15 +583,8 @@ void CalcolaPortanzaNucleo(const TFlagPortanza& flag, TRisPortanzaCompatta& ris,
     d.forma = p.forma;
     d.falda = p.falda;
 
-    // γR (NTC 2018 Tab. 6.4.I; 1.8 with the inertial effect, 2.3 for mixed
-    // foundations, §6.4.3.3). Later rules override earlier ones.
-    double gammaR = usaTabella ? vantor::At(tabella, insieme * 27) : 1.0;
-    if (flag.soloApproccio2 && !flag.rocciaOEurocodice)
-        gammaR = vantor::At(tabella, 2 * 27);
-    if (flag.ntc2018 && sismici.ConsideraEffInerz)
-        gammaR = 1.8;
-    if (flag.FondazioneMista2018)
-        gammaR = 2.3;
+    const double gammaR = GammaRPortanza(flag, sismici, tabella, insieme, usaTabella);
+    out.GammaR = static_cast<float>(gammaR);
 
     auto calcola = [&](const TDatiFormulaPortanza& dd, bool& fatto) {
         fatto = true;
@@ -908,7 +935,7 @@ void CalcolaPortanzaPlatea(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& s
         ris.esito = Codice(TEsitoGeotecnico::StratigrafiaNonValida);
         return;
     }
-    const double div = d.metodo > 4 ? n * CoefficienteGammaR(tabella, usaTabella, flag.soloApproccio2, insieme) : n;
+    const double div = d.metodo > 4 ? n * GammaRMetodiInSito(flag, tabella, usaTabella, insieme) : n;
     double qlim = somQ / div, qd = somQd / div;
     if (confrS(qMax, qMin, 2) == 0 && d.metodo == 8) {
         ultimo.stampa = true;
@@ -988,7 +1015,7 @@ uint8_t PortanzaColonnaTrave(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In&
         else
             PortanzaDaPenetrometriaStatica(d.metodo == 6 ? 1 : 2, prep, carico, r.DatiOut_EffettiCin, ql, 0, eB, L,
                                            d.B);
-        const double gR = CoefficienteGammaR(tabella, usaTabella, flag.soloApproccio2, insieme);
+        const double gR = GammaRMetodiInSito(flag, tabella, usaTabella, insieme);
         ql /= gR;
         qa = ql / d.FS;
         return 0;

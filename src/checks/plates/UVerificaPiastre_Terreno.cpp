@@ -15,6 +15,7 @@
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/plates/UVerificaPiastre.h"
+#include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
@@ -46,8 +47,10 @@ constexpr TCasoTerrenoPlatea CasiTerrenoPlatea[4] = {{4, true, 0}, {4, false, 1}
 
 // The pressures under the raft's elements (compression positive), each
 // point the largest over the combinations of `gruppoInv`.
+// `def`: only the combinations of that definition (DefinizioneCombinazioniBase).
 double PressioneMassimaTerrenoPlatea(TRisorseVerifica& r, int gruppo, int gruppoInv,
-                                     corlin::TTipoVerifica stato = corlin::TV_SLV)
+                                     corlin::TTipoVerifica stato = corlin::TV_SLV,
+                                     const corlin::TDatiInviluppo* def = nullptr)
 {
     auto& calc = r.Calcolo();
     auto& inv = r.Inviluppo();
@@ -58,7 +61,7 @@ double PressioneMassimaTerrenoPlatea(TRisorseVerifica& r, int gruppo, int gruppo
     if (n == 0)
         return 0;
     std::vector<double> mn, mx;
-    inv.InviluppoValori(stato, gruppoInv, n, [&](int cond) {
+    const auto valori = [&](int cond) {
         std::vector<double> v;
         v.reserve(n);
         for (const auto& el : corlin::CalcoloTensioniTerrenoPiastra(calc, gruppo, cond, stato))
@@ -66,7 +69,11 @@ double PressioneMassimaTerrenoPlatea(TRisorseVerifica& r, int gruppo, int gruppo
                 v.push_back(t.Pressione);
         v.resize(n, 0.0);
         return v;
-    }, mn, mx);
+    };
+    if (def)
+        inv.InviluppoValoriUtente(*def, gruppoInv, n, valori, mn, mx);
+    else
+        inv.InviluppoValori(stato, gruppoInv, n, valori, mn, mx);
     double sigma = 0;
     for (double v : mx)
         sigma = std::max(sigma, v);
@@ -189,14 +196,53 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
                            !r.PassoPGA;
     double sigmaSld = -1;
     TEsitoSpostamentoSldPlatea sld;
+    // The ultimate pressures split by the kind of combination under the
+    // Italian codes (NTC 2018 §7.11.1 and §7.11.5.3.1 Tab. 7.11.II, NTC 2008
+    // §7.11.5.3.1 Tab. 7.11.II): the static ones keep the approach of the
+    // preferences, the seismic ones (set A1) take M1 and the seismic γR and
+    // share set A1's entries. A step of an assessment on a seismic site has
+    // its seismic combination alone.
+    const bool italiana = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
+    int nSismiche = 0, nStatiche = 0;
+    if (italiana && r.PassoPGA && m.DatiGenModello.StrutturaDatiGenerali.Sito.ZonaSismica != 0)
+        nSismiche = 1;
+    else if (italiana)
+        for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(corlin::TV_SLV); ++j)
+            ++(r.Inviluppo().CombSismica(corlin::TV_SLV, j) ? nSismiche : nStatiche);
+    // Approach 2 takes for the static combinations the factors of the
+    // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
+    // Tab. 7.11.II): the rows stay enveloped over all the combinations,
+    // which pairs the forces of different combinations on the safe side.
+    if (static_cast<bool>(v.Esegui_Solo_Approccio_2) && nStatiche > 0)
+        nSismiche = 0;
+    const bool divise = nSismiche > 0 && nStatiche > 0;
+    const corlin::TDatiInviluppo defStatiche =
+        divise ? DefinizioneCombinazioniBase(r.Inviluppo(), corlin::TV_SLV, false) : corlin::TDatiInviluppo{};
+    const corlin::TDatiInviluppo defSismiche =
+        divise ? DefinizioneCombinazioniBase(r.Inviluppo(), corlin::TV_SLV, true) : corlin::TDatiInviluppo{};
+    // -1: the set has no combination of the kind.
+    std::map<int, double> sigmeSismiche;
+    auto pressione = [&](int gruppoInv, bool sismiche) {
+        auto& mappa = sismiche ? sigmeSismiche : sigme;
+        if (!mappa.count(gruppoInv)) {
+            if (sismiche ? nSismiche == 0 || gruppoInv != corlin::IE_FondazioneA1 : nSismiche > 0 && nStatiche == 0)
+                mappa[gruppoInv] = -1;
+            else
+                mappa[gruppoInv] = PressioneMassimaTerrenoPlatea(r, gruppo, gruppoInv, corlin::TV_SLV,
+                                                                 divise ? (sismiche ? &defSismiche : &defStatiche)
+                                                                        : nullptr);
+        }
+        return mappa[gruppoInv];
+    };
     for (const auto& caso : CasiTerrenoPlatea) {
         if (!checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, norma, false,
                                                   v.Esegui_Solo_Approccio_2, v.Esegui_Verifica_Port_Bt, 0))
             continue;
         const int gruppoInv = caso.Approccio == 4 ? corlin::IE_FondazioneA1 : corlin::IE_FondazioneA2;
-        if (!sigme.count(gruppoInv))
-            sigme[gruppoInv] = PressioneMassimaTerrenoPlatea(r, gruppo, gruppoInv);
-        const double sigma = sigme[gruppoInv];
+        const double sigmaStatica = pressione(gruppoInv, false);
+        const double sigmaSismica = pressione(gruppoInv, true);
+        if (sigmaStatica < 0 && sigmaSismica < 0)
+            continue;
         // M1 (set 1) or M2 (set 2) on the strata; γR of R1 or R3 (A1), R2
         // (A2), the approach-5 record reading its γR in the first group.
         vantor::TDatiDAN d = dan;
@@ -219,19 +265,48 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         f.FondazioneMista2018 = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
         f.ntc2018 = norma == vantor::TNormativa::DM2018;
         f.rocciaOEurocodice = norma == vantor::TNormativa::Eurocodici;
-        f.soloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && (norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018);
-        TDatiPortanzaPlatea dp;
-        dp.contorno = contorno;
-        dp.conColonna = conColonna;
-        dp.metodo = v.Metodo_verifica_capacita_portante + 1;
-        dp.drenata = caso.LungoTermine;
-        dp.sigma = sigma;
-        dp.FS = norma == vantor::TNormativa::Norm0 ? 2.0 : norma == vantor::TNormativa::Norm1 ? 3.0 : 1.0;
-        // The seismic reductions of the capacity are not applied, as for
-        // the foundation beams.
-        TEff_Inerziale_Cinem_In sismici;
+        f.soloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && italiana;
+        auto valuta = [&](double sig, bool sismica) {
+            TFlagPortanza fs = f;
+            fs.sismica = sismica;
+            TDatiPortanzaPlatea dp;
+            dp.contorno = contorno;
+            dp.conColonna = conColonna;
+            dp.metodo = v.Metodo_verifica_capacita_portante + 1;
+            dp.drenata = caso.LungoTermine;
+            dp.sigma = sig;
+            dp.FS = norma == vantor::TNormativa::Norm0 ? 2.0 : norma == vantor::TNormativa::Norm1 ? 3.0 : 1.0;
+            // The seismic reductions of the capacity are not applied, as for
+            // the foundation beams.
+            TEff_Inerziale_Cinem_In sismici;
+            TRisPortanzaPlatea ris;
+            CalcolaPortanzaPlatea(fs, sismici, progetto, dp, fattoriR, 0, true, ris);
+            // What the entry was checked with, for the report and the result
+            // window.
+            auto& out = ris.dettaglio.DatiOut_EffettiCin;
+            out.InsiemeFattori = static_cast<uint8_t>(!italiana            ? TInsiemeFattoriGeo::NonRegistrato
+                                                      : sismica             ? TInsiemeFattoriGeo::SismicoA1M1
+                                                      : caso.Approccio == 5 ? TInsiemeFattoriGeo::A2M2R2
+                                                      : fs.soloApproccio2   ? TInsiemeFattoriGeo::A1M1R3
+                                                                            : TInsiemeFattoriGeo::A1M1R1);
+            const int metodo = dp.metodo;
+            out.GammaR = !static_cast<bool>(v.Calc_Port_Da_Strat) ? 0.0f
+                         : metodo >= 5 && metodo <= 7
+                             ? static_cast<float>(GammaRMetodiInSito(fs, fattoriR, true, 0))
+                             : static_cast<float>(GammaRPortanza(fs, sismici, fattoriR, 0, true));
+            return ris;
+        };
+        double sigma = sigmaStatica;
         TRisPortanzaPlatea ris;
-        CalcolaPortanzaPlatea(f, sismici, progetto, dp, fattoriR, 0, true, ris);
+        if (sigmaStatica >= 0)
+            ris = valuta(sigmaStatica, false);
+        if (sigmaSismica >= 0) {
+            const auto rs = valuta(sigmaSismica, true);
+            if (sigmaStatica < 0 || rs.cs < ris.cs || std::isnan(rs.cs)) {
+                ris = rs;
+                sigma = sigmaSismica;
+            }
+        }
         // A raft without strata, or whose strata cannot be used, fails: a
         // check that cannot be made is not passed.
         const uint8_t avviso = ris.esito == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria) ? ris.esito : 0;
@@ -255,7 +330,12 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         if (sldAttivo && caso.Approccio == 4) {
             if (sigmaSld < 0)
                 sigmaSld = PressioneMassimaTerrenoPlatea(r, gruppo, corlin::IE_FondazioneA1, corlin::TV_SLD);
-            const auto u = SpostamentoSldPlatea(sigmaSld, ris.qd, f.soloApproccio2, kTerreno, v.CedimLimSLD);
+            // The capacity of set A1 on M1: γR 2.3 taken back out of an
+            // approach-2 or a seismic entry, as the entry names it.
+            const auto insieme = static_cast<TInsiemeFattoriGeo>(ris.dettaglio.DatiOut_EffettiCin.InsiemeFattori);
+            const bool gammaR23 = italiana && (insieme == TInsiemeFattoriGeo::A1M1R3 ||
+                                               insieme == TInsiemeFattoriGeo::SismicoA1M1);
+            const auto u = SpostamentoSldPlatea(sigmaSld, ris.qd, gammaR23, kTerreno, v.CedimLimSLD);
             if (!sld.Eseguito || vantor::Matematica::confrS(u.CoeffSic, sld.CoeffSic, 2) < 0)
                 sld = u;
         }

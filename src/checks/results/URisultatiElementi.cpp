@@ -1245,7 +1245,8 @@ void AggiungiPortanzaFondazione(TRisultatiElemento& r, int padre, const checkdat
                             {"Xv [cm]", 1},
                             {"qlim [daN/cm²]", 17},
                             {"qlimd [daN/cm²]", 21},
-                            {"σt [daN/cm²]", 13}});
+                            {"σt [daN/cm²]", 13}},
+                           25);
 }
 
 // The damage-limitation settlement of a foundation beam: pressure, the

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -403,7 +404,7 @@ void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TP
     static constexpr int voci[2][2] = {{0, 1}, {2, 3}};
     RighePortanzaRisultati(
         r, padre, p.data() + blocco, A::DimEntry, voci, n.Normativa == vantor::TNormativa::Norm2,
-        {{"Prof. [cm]", 1}, {"qlim [daN/cm²]", 9}, {"qlimd [daN/cm²]", 13}, {"σt [daN/cm²]", 5}});
+        {{"Prof. [cm]", 1}, {"qlim [daN/cm²]", 9}, {"qlimd [daN/cm²]", 13}, {"σt [daN/cm²]", 5}}, 17);
 }
 
 } // namespace
@@ -1348,7 +1349,7 @@ std::string MessaggioCodiceRisultati(int codice)
 
 void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t dimEntry,
                             const int (&voci)[2][2], bool eurocodice,
-                            std::initializer_list<TValorePortanzaRisultati> righe)
+                            std::initializer_list<TValorePortanzaRisultati> righe, std::size_t offDettaglio)
 {
     auto eseguito = [&](int k) { return blocco[static_cast<std::size_t>(k) * dimEntry] != 0; };
     if (!eseguito(0) && !eseguito(1) && !eseguito(2) && !eseguito(3))
@@ -1374,6 +1375,15 @@ void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blo
                                       code ? testo : std::string());
             for (const auto& x : righe)
                 r.Aggiungi(rc, x.Nome, FormatoNumeroRisultato("%9.2f", f(x.Off)));
+            // The set of factors and γR the entry was checked with, as the
+            // check stored them in its factors ("-" when not kept).
+            if (offDettaglio > 0) {
+                const std::size_t o = offDettaglio;
+                r.Aggiungi(rc, "Coefficienti parziali",
+                           TestoInsiemeFattoriGeo(voce[o + TRisPortanzaCompatta::OffInsiemeFattori]));
+                const float gR = f(o + TRisPortanzaCompatta::OffGammaR);
+                r.Aggiungi(rc, "γR", gR > 0 ? FormatoNumeroRisultato("%9.2f", gR) : std::string("-"));
+            }
             const float cs = f(dimEntry - 6);
             const int rs = AggiungiRigaFattoreCodice(r, rc, "S", cs, code != 0, testo, "%6.2f");
             // A warning stays beside a passed factor.

@@ -80,7 +80,8 @@ struct TValorePortanzaRisultati {
 };
 void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t dimEntry,
                             const int (&voci)[2][2], bool eurocodice,
-                            std::initializer_list<TValorePortanzaRisultati> righe);
+                            std::initializer_list<TValorePortanzaRisultati> righe,
+                            std::size_t offDettaglio = 0);
 
 // The settlement of a foundation under one service combination, as the
 // run kept it (`TCedimentoSL`): a row `combinazione` under `padre` with the

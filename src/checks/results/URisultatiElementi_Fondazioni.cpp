@@ -287,6 +287,13 @@ void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool 
         r.Aggiungi(s, "Nsp [daN]", RisPlNum(RisPlCampo<float>(t, 0)));
         r.Aggiungi(s, "Rd lim [daN]", RisPlNum(RisPlCampo<float>(t, 4)));
         r.Aggiungi(s, "Rd amm [daN]", RisPlNum(RisPlCampo<float>(t, 8)));
+        // The set of factors and γR of the governing combination, as the
+        // check stored them ("-" in the results of earlier versions).
+        const uint8_t* dett = t + 19;
+        r.Aggiungi(s, "Coefficienti parziali",
+                   TestoInsiemeFattoriGeo(dett[TRisPortanzaCompatta::OffInsiemeFattori]));
+        const float gR = RisPlCampo<float>(dett, TRisPortanzaCompatta::OffGammaR);
+        r.Aggiungi(s, "γR", gR > 0 ? RisPlNum(gR) : std::string("-"));
         // A term the bearing routine stopped keeps that routine's cause.
         const std::string motivo = MotivoPortanzaPlinto(cod);
         RisPlRigaS(r, s, "S", RisPlCampo<float>(t, 12), cod != 0, motivo.empty() ? RisPlMsg(cod) : motivo);

@@ -853,20 +853,31 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
     StampaRigaRtfTabulata("Rd" + vantor::Rtf_P1 + "lim" + vantor::Rtf_P0 + "\t: carico limite di progetto;");
     StampaRigaRtfTabulata("S\t\t: coefficiente di sicurezza della sezione;");
     StampaRigaRtfTabulata("Esito\t: V = Verificato; NV = Non Verificato;");
+    // Each footing's term names the set of partial factors and the γR of its
+    // governing combination, as the check stored them: the seismic
+    // combinations are checked with M1 and the seismic γR whatever approach
+    // the static ones take.
+    StampaRigaRtfTabulata("Coeff.\t: coefficienti parziali della combinazione che governa (sismica A1+M1: "
+                          "combinazioni sismiche, con " + vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 +
+                          "R" + vantor::Rtf_P0 + " di tab. 7.11.II);");
+    StampaRigaRtfTabulata(vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + "R" + vantor::Rtf_P0 +
+                          "\t\t: coefficiente parziale sulla resistenza della combinazione che governa;");
     RigaVuota();
-    const int n = bt ? 10 : 6;
-    const int larghezze[10] = {800, 700, 900, 950, 700, 700, 900, 950, 700, 700};
+    const int n = bt ? 14 : 8;
+    const int larghezze[14] = {700, 600, 850, 900, 1050, 500, 500, 600, 850, 900, 1050, 500, 500, 600};
     const std::vector<int> larg(larghezze, larghezze + n);
     TTabellaRigaRel tb(ColonneRel(larg), StileFnd);
     tb.Apri();
     const std::string rd = "Rd" + vantor::Rtf_P1 + "lim" + vantor::Rtf_P0 + " [daN]";
+    const std::string gr = vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + "R" + vantor::Rtf_P0;
     for (int k = 0; k < n; ++k)
-        tb.Unione(static_cast<std::size_t>(k)) = k == 0 || k == 2 || k == 3 || k == 4 || k == 6 || k == 7 || k == 8;
+        tb.Unione(static_cast<std::size_t>(k)) = k != 1 && k != 7 && k != 13;
     tb[2] = "combinazione Lt";
     if (bt)
-        tb[6] = "combinazione Bt";
+        tb[8] = "combinazione Bt";
     tb.Scrivi(true, true, true);
-    const std::string intest[10] = {"Plinto", "Filo", "Nsp [daN]", rd, "S", "Esito", "Nsp [daN]", rd, "S", "Esito"};
+    const std::string intest[14] = {"Plinto", "Filo", "Nsp [daN]", rd, "Coeff.", gr, "S", "Esito",
+                                    "Nsp [daN]", rd, "Coeff.", gr, "S", "Esito"};
     for (int k = 0; k < n; ++k)
         tb[static_cast<std::size_t>(k)] = intest[k];
     tb.Scrivi(true, false, true);
@@ -886,15 +897,20 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
                 break;
             const auto& t = q[k];
             if (!t.Eseguita) {
-                r.insert(r.end(), {"-", "-", "-", k == 1 && !alcuno ? "NV" : "-"});
+                r.insert(r.end(), {"-", "-", "-", "-", "-", k == 1 && !alcuno ? "NV" : "-"});
                 continue;
             }
+            // Read from the term's own factors: "-" for a record of an
+            // earlier version, which did not keep them.
+            const auto& so = t.Fattori.DatiOut_EffettiCin;
+            const std::string insieme = checks::TestoInsiemeFattoriGeo(so.InsiemeFattori);
+            const std::string gammaR = so.GammaR > 0 && std::isfinite(so.GammaR) ? FormatoRel("%1.2f", so.GammaR) : "-";
             // A term stopped by its code before any capacity (the base
             // below the soil column, a column that cannot be used) has no
             // limit load of 0: its cells say none was worked out, and the
             // reason is named under the table.
             if (t.Cod != 0 && !(t.Resistente > 0)) {
-                r.insert(r.end(), {NumFnd(t.Agente), "-", "-", "NV"});
+                r.insert(r.end(), {NumFnd(t.Agente), "-", insieme, gammaR, "-", "NV"});
                 std::string motivo = checks::MotivoPortanzaPlinto(t.Cod);
                 std::replace(motivo.begin(), motivo.end(), '\r', ' ');
                 motivi.push_back(FormatoRel("Plinto n°%d (%s): carico limite non determinato", p->Numero,
@@ -903,7 +919,7 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
                                                  : " - " + motivo));
                 continue;
             }
-            r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), CsFnd(t.Cs),
+            r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), insieme, gammaR, CsFnd(t.Cs),
                                EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
             (sld ? RiepilogoSicurezzaFondazioni().PlintiSld : RiepilogoSicurezzaFondazioni().Plinti).Aggiungi(t.Cs);
         }

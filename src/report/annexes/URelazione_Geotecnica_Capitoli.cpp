@@ -16,6 +16,7 @@
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/geotech/ModComuni_GEO_01.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -150,6 +151,10 @@ struct TTermineTerrenoGeo {
     bool eseguito = false;
     float X = 0, B = 0, D = 0, sigma = 0, qd = 0, cs = 0;
     uint8_t code = 0, avviso = 0;
+    // The set of partial factors and γR the entry's governing section was
+    // checked with, from its stored factors (0 when not kept).
+    uint8_t insieme = 0;
+    float gammaR = 0;
     // A result that does not apply (the short term of a soil that needs
     // none) is never reported.
     bool Riportato() const { return eseguito && avviso != 4; }
@@ -169,6 +174,9 @@ TTermineTerrenoGeo TermineTraveGeo(const checkdata::TCampataPortFondAx& b, int i
     t.cs = b.Get<float>(o + A::OffCoeffSic);
     t.code = b.B(o + A::OffCode);
     t.avviso = b.B(o + A::OffCodeWarn);
+    // The factors follow the entry's head at 25.
+    t.insieme = b.B(o + 25 + checks::TRisPortanzaCompatta::OffInsiemeFattori);
+    t.gammaR = b.Get<float>(o + 25 + checks::TRisPortanzaCompatta::OffGammaR);
     return t;
 }
 
@@ -184,6 +192,9 @@ TTermineTerrenoGeo TerminePlateaGeo(const checkdata::TPLateaPortFondAx& b, int i
     t.cs = b.Get<float>(o + A::OffCoeffSic);
     t.code = b.B(o + A::OffCode);
     t.avviso = b.B(o + A::OffCodeWarn);
+    // The factors follow the entry's head at 17.
+    t.insieme = b.B(o + 17 + checks::TRisPortanzaCompatta::OffInsiemeFattori);
+    t.gammaR = b.Get<float>(o + 17 + checks::TRisPortanzaCompatta::OffGammaR);
     return t;
 }
 
@@ -247,21 +258,23 @@ void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool st
                 continue;
             if (!tabella) {
                 ImpostaCarattereTabelle();
-                tabella.emplace(ColonneRel({1000, 700, 800, 800, 800, 800, 900, 900, 800, 800}), StileGeo);
+                tabella.emplace(ColonneRel({900, 600, 800, 700, 700, 700, 1100, 600, 900, 900, 700, 700}), StileGeo);
                 TTabellaRigaRel& tr = *tabella;
                 tr.Apri();
                 // The title over the whole row.
-                tr.Unisci(0, 9);
+                tr.Unisci(0, 11);
                 tr[0] = titolo;
                 tr.Scrivi(true, true, true);
                 tr.Svuota();
-                tr.Celle({"Campata", "Asta", "Fili", "B [cm]", "D [cm]", "X [cm]", "qlimd [daN/cm²]",
-                          SigmaTGeo + " [daN/cm²]", "S", "Esito"});
+                tr.Celle({"Campata", "Asta", "Fili", "B [cm]", "D [cm]", "X [cm]", "Coeff.",
+                          vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + "R" + vantor::Rtf_P0,
+                          "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]", "S", "Esito"});
                 tr.Scrivi(true, false, true);
             }
             TTabellaRigaRel& tr = *tabella;
-            tr.Celle({el.id[0], el.id[1], el.id[2], FGeo(t.B), FGeo(t.D), FGeo(t.X), FGeo(t.qd), FGeo(t.sigma),
-                      CsGeo(t.cs), TestoEsitoRel(EsitoCodiceRel(t.code))});
+            tr.Celle({el.id[0], el.id[1], el.id[2], FGeo(t.B), FGeo(t.D), FGeo(t.X),
+                      checks::TestoInsiemeFattoriGeo(t.insieme), t.gammaR > 0 ? FGeo(t.gammaR) : "-", FGeo(t.qd),
+                      FGeo(t.sigma), CsGeo(t.cs), TestoEsitoRel(EsitoCodiceRel(t.code))});
             tr.Scrivi(false);
         }
         if (tabella) {
@@ -277,7 +290,7 @@ void TabellaPlateeGeo(const std::vector<TElementoTerrenoGeo>& v, int lt, int btk
                       bool bt, bool stampa, TEstremiFattoriFnd& e)
 {
     std::optional<TTabellaRigaRel> tabella;
-    const int n = bt ? 12 : 7;
+    const int n = bt ? 16 : 9;
     for (const auto& el : v) {
         const auto& L = el.t[static_cast<std::size_t>(lt)];
         const auto& B = el.t[static_cast<std::size_t>(btk)];
@@ -293,21 +306,23 @@ void TabellaPlateeGeo(const std::vector<TElementoTerrenoGeo>& v, int lt, int btk
             continue;
         if (!tabella) {
             ImpostaCarattereTabelle();
-            const std::vector<int> larg = {700, 1000, 700, 900, 900, 600, 600, 700, 900, 900, 600, 600};
+            const std::vector<int> larg = {650, 800, 600, 1050, 500, 800, 800, 550, 550,
+                                           600, 1050, 500, 800, 800, 550, 550};
             tabella.emplace(ColonneRel(std::vector<int>(larg.begin(), larg.begin() + n)), StileGeo);
             TTabellaRigaRel& tr = *tabella;
             tr.Apri();
             // Each term's title over its own cells.
             for (int c = 0; c < n; ++c)
-                tr.Unione(static_cast<std::size_t>(c)) = c != 6 && c != n - 1;
+                tr.Unione(static_cast<std::size_t>(c)) = c != 8 && c != n - 1;
             tr[0] = tLt;
             if (bt)
-                tr[7] = tBt;
+                tr[9] = tBt;
             tr.Scrivi(true, true, true);
             tr.Svuota();
-            const std::string intest[12] = {"Platea", "Fili", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
-                                            "S", "Esito", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
-                                            "S", "Esito"};
+            const std::string gr = vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + "R" + vantor::Rtf_P0;
+            const std::string intest[16] = {"Platea", "Fili", "D [cm]", "Coeff.", gr, "qlimd [daN/cm²]",
+                                            SigmaTGeo + " [daN/cm²]", "S", "Esito", "D [cm]", "Coeff.", gr,
+                                            "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]", "S", "Esito"};
             for (int c = 0; c < n; ++c)
                 tr[static_cast<std::size_t>(c)] = intest[c];
             tr.Scrivi(true, false, true);
@@ -316,9 +331,10 @@ void TabellaPlateeGeo(const std::vector<TElementoTerrenoGeo>& v, int lt, int btk
         std::vector<std::string> r = {el.id[0], el.id[1]};
         auto celle = [&](const TTermineTerrenoGeo& t, bool c) {
             if (!c || !t.eseguito)
-                r.insert(r.end(), {"-", "-", "-", "-", "-"});
+                r.insert(r.end(), {"-", "-", "-", "-", "-", "-", "-"});
             else
-                r.insert(r.end(), {FGeo(t.D), FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs),
+                r.insert(r.end(), {FGeo(t.D), checks::TestoInsiemeFattoriGeo(t.insieme),
+                                   t.gammaR > 0 ? FGeo(t.gammaR) : "-", FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs),
                                    TestoEsitoRel(EsitoCodiceRel(t.code))});
         };
         celle(L, true);
@@ -362,6 +378,12 @@ void LegendaTerrenoGeo(bool travi, bool bt, const nubrel::TInputMovra& m)
     riga("D\t: profondità del piano di posa;");
     if (travi)
         riga("X\t: ascissa di verifica;");
+    // What each row was checked with, as the check stored it.
+    riga("Coeff.\t: coefficienti parziali della verifica che governa (sismica A1+M1: combinazioni sismiche, "
+         "con " + vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + "R" + vantor::Rtf_P0 +
+         " di tab. 7.11.II);");
+    riga(vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + "R" + vantor::Rtf_P0 +
+         "\t: coefficiente parziale sulla resistenza;");
     riga("qlimd\t: carico limite di calcolo;");
     riga(SigmaTGeo + "\t: tensione di calcolo;");
     riga("S\t: Coefficiente di sicurezza;");

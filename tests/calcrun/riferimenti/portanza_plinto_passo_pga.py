@@ -83,12 +83,16 @@ for passo in ("passo SLV", "corsa delle verifiche"):
     atteso("approccio 2 Rd/Nd", cs, 0.86032, 1e-4)
 
 # FondazioniAiPassiSLCESLD: the SLC step at lambda 0, the seismic
-# combination with every action at 1: Nd = G in both sets.
-cs, Nd, Rd = portanza(((1.0, phi_k, 1.0), (1.0, phi_m2, 1.8)))
-atteso("SLC approccio 1 Nd daN", Nd, 66075.0, 0.5)
-atteso("SLC approccio 1 Rd daN", Rd, 47803.67, 5.0)
-atteso("SLC approccio 1 Rd/Nd", cs, 0.72348, 1e-4)
+# combination with every action at 1: Nd = G in both sets. A seismic
+# combination is checked with M1 and the seismic gamma_R 2.3 of Tab. 7.11.II
+# (NTC 2018 §7.11.1, §7.11.5.3.1) whatever approach the static ones take:
+# approach 1 no longer runs A1+M1+R1 and A2+M2+R2 on it (which gave
+# Rd 47803.67, Rd/Nd 0.72348 from A2+M2+R2).
+print("SLC before, A2+M2+R2: Rd/Nd", portanza(((1.0, phi_m2, 1.8),))[0])
 cs, Nd, Rd = portanza(((1.0, phi_k, 2.3),))
+atteso("SLC approccio 1 Nd daN", Nd, 66075.0, 0.5)
+atteso("SLC approccio 1 Rd daN", Rd, 73899.2, 5.0)
+atteso("SLC approccio 1 Rd/Nd", cs, 1.11841, 1e-4)
 atteso("SLC approccio 2 Rd daN", Rd, 73899.2, 5.0)
 atteso("SLC approccio 2 Rd/Nd", cs, 1.11841, 1e-4)
 # The given design bearing of the collapse state, 2 daN/cm2, on the whole

@@ -155,7 +155,11 @@ for VEd in (30000.0, 50000.0, 70000.0):
 # sq = 1 + B/L sin phi (Hansen's own, as EN 1997-1 D.4), sg = 1 - 0.4 B/L,
 # dq = 1 + 2 tan phi (1 - sin phi)^2 D/B.
 # NTC 2018 6.4.2.1 and Tab. 6.2.II, 6.4.I: A1+M1 with R1 = 1.0 (R3 = 2.3 when
-# only approach 2 runs), A2+M2 (tan phi / 1.25) with R2 = 1.8.
+# only approach 2 runs), A2+M2 (tan phi / 1.25) with R2 = 1.8, for the static
+# combinations; the seismic ones with M1 and gamma_R 2.3 (NTC 2018 §7.11.1,
+# §7.11.5.3.1 Tab. 7.11.II), whatever the static approach: under approach 1
+# the seismic combination governs set A1's entries with qd = qlim / 2.3 (it
+# took R1, qd 10.252, before).
 def Nq(f):
     return math.exp(math.pi * math.tan(math.radians(f))) * math.tan(math.radians(45 + f / 2)) ** 2
 
@@ -170,10 +174,11 @@ def hansen(f, g, D, B, L):
 
 
 fiM2 = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
-for nome, f, gr in (("A1+M1+R3", 30.0, 2.3), ("A1+M1+R1", 30.0, 1.0), ("A2+M2+R2", fiM2, 1.8)):
+for nome, f, gr in (("A1+M1+R3", 30.0, 2.3), ("sismica A1+M1", 30.0, 2.3), ("A2+M2+R2", fiM2, 1.8)):
     ql = hansen(f, 18.0, 0.5, 9.0, 10.0)
     print("raft %s phi %.4f qlim %.3f kPa qd %.4f daN/cm2" % (nome, f, ql, ql / 100 / gr))
-    atteso("kPa qd", ql / 100 / gr, [4.4574, 10.2520, 2.6125], 5.05e-05)
+    atteso("kPa qd", ql / 100 / gr, [4.4574, 4.4574, 2.6125], 5.05e-05)
+print("raft A1+M1+R1 qd (before, on the seismic pressures) %.4f" % (hansen(30.0, 18.0, 0.5, 9.0, 10.0) / 100))
 
 # ---------------------------------------------- punching: the bars' cap
 # EN 1992-1-1 6.4.4 (1): rho_l = sqrt(rho_ly rho_lz) <= 0.02, the same column
