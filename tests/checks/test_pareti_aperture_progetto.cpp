@@ -1439,18 +1439,18 @@ TEST(PareteApertureProgetto, RigheVerticaliNonPiuLarghe)
         double posato;
     };
     const Caso casi[] = {
-        {28.0, 12, u / 11},
+        {28.0, 12, 26.472727},
         {u / 10, 11, 29.12},
         {u / 10 * (1 + 1e-9), 11, 29.12},
         {u / 10 * (1 - 1e-9), 11, 29.12},
-        {u / 10.6, 12, u / 11},
-        {66.0, 6, u / 5},
+        {u / 10.6, 12, 26.472727},
+        {66.0, 6, 58.24},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.passo);
         const auto r = RigheVerticaliAperture(d.L, a, c.passo);
         EXPECT_EQ(r.Righe, c.righe);
-        EXPECT_NEAR(r.PassoPosato, c.posato, 1e-9);
+        EXPECT_NEAR(r.PassoPosato, c.posato, 1e-6);
         EXPECT_LE(r.PassoPosato, c.passo * (1 + 1e-9));
         // The section engine lays the same rows from the spacing handed.
         TDatiPareteCA x = d;

@@ -36,8 +36,9 @@ casi = [
 ]
 for s, righe, posato in casi:
     n = math.ceil(u / s - 1e-6)
-    atteso("righe per s = %.6f" % s, n + 1, righe, 0)
-    atteso("passo posato per s = %.6f [cm]" % s, u / n, posato, 1e-9)
+    assert n + 1 == righe and abs(u / n - posato) < 1e-9, (s, n + 1, u / n)
+    atteso("righe", n + 1, [12, 11, 11, 11, 12, 6], 0)
+    atteso("passo posato [cm]", u / n, [26.472727, 29.12, 29.12, 29.12, 26.472727, 58.24], 1e-6)
     assert u / n <= s * (1 + 1e-9)
     print("s %.6f: righe %d, posato %.6f, motore %.6f; prima righe %d posato %.4f"
           % (s, n + 1, u / n, (L - a) / n * (1 + 1e-5), round(u / s) + 1, u / round(u / s)))

@@ -30,5 +30,5 @@ casi = [(9.9999, "10"), (10.0001, "10"), (12.5, "12.5"), (15, "15"), (singolo, "
         (29.6, "29.6"), (10.96, "10.96"), (22.4999, "22.5"), (0, "0"), (-0.001, "0")]
 for s, t in casi:
     assert testo(s) == t, (s, testo(s), t)
-    atteso("testo %r" % s, float(testo(s)), float(t), 0)
+    atteso("testo", float(testo(s)), [10, 10, 12.5, 15, 20.7, 29.6, 10.96, 22.5, 0, 0], 0)
 print("before (cut):", [int(s) for s, _ in casi[:6]])
