@@ -1407,3 +1407,63 @@ TEST(PareteApertureProgetto, QuotaDelTaglioPerLeBarreInclinate)
         EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, c.esito);
     }
 }
+
+// A pier's uniform vertical rows for a designed spacing: a fractional count
+// of spaces goes up, so that the rows are never laid wider than designed;
+// the spacing handed to the section engine gives back those rows, laid at
+// (L − 2a)/(n − 1). Before, 10.4 spaces of 28 cm went down to 10, laid at
+// 29.12 cm. Figures: riferimenti/righe_maschi_aperture.py.
+TEST(PareteApertureProgetto, RigheVerticaliNonPiuLarghe)
+{
+    TDatiPareteCA d;
+    d.L = 300;
+    d.t = 30;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.0e6;
+    d.EpsUd = 0.0675;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'B';
+    d.FiVerticali = 12;
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 20;
+    d.VerificaTaglio = false;
+    const double a = AffondamentoVerticaliPareteCA(d, 12);
+    ASSERT_DOUBLE_EQ(a, 4.4);
+    const double u = 291.2;
+    struct Caso {
+        double passo;
+        int righe;
+        double posato;
+    };
+    const Caso casi[] = {
+        {28.0, 12, 26.472727},
+        {u / 10, 11, 29.12},
+        {u / 10 * (1 + 1e-9), 11, 29.12},
+        {u / 10 * (1 - 1e-9), 11, 29.12},
+        {u / 10.6, 12, 26.472727},
+        {66.0, 6, 58.24},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.passo);
+        const auto r = RigheVerticaliAperture(d.L, a, c.passo);
+        EXPECT_EQ(r.Righe, c.righe);
+        EXPECT_NEAR(r.PassoPosato, c.posato, 1e-6);
+        EXPECT_LE(r.PassoPosato, c.passo * (1 + 1e-9));
+        // The section engine lays the same rows from the spacing handed.
+        TDatiPareteCA x = d;
+        x.PassoVerticali = r.PassoMotore;
+        TSollSezionePareteCA s;
+        s.N1 = s.N2 = 50000;
+        s.M = 1.0e6;
+        const auto rs = VerificaSezionePezzoPareteCA(x, s);
+        EXPECT_EQ(rs.RigheVerticali, c.righe);
+        EXPECT_NEAR(rs.PassoVerticali, c.posato, 1e-4);
+    }
+    // No spacing, or a pier shorter than its two insets: no rows.
+    EXPECT_EQ(RigheVerticaliAperture(300, a, 0).Righe, 0);
+    EXPECT_EQ(RigheVerticaliAperture(8, a, 10).Righe, 0);
+    EXPECT_EQ(RigheVerticaliAperture(300, a, std::numeric_limits<double>::quiet_NaN()).Righe, 0);
+}

@@ -333,8 +333,9 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
 // cells), the second with none longer than 1 (no row); links ø8 at 40
 // along and 30 across, the first region's links of diameter 1 left out,
 // the second's (ø10 at 25) listed as region 2. Every
-// value by hand from the design: spacings truncated ("%1.0d"), covers
-// "%1.1f", link spacings "%1.0f" (40.4 -> "40", 29.6 -> "30").
+// value by hand from the design: spacings as designed, to the hundredth
+// (20.7, 10.2, 40.4, 29.6: cut or rounded to the centimetre they read 20,
+// 10, 40 and 30, a spacing wider than designed), covers "%1.1f".
 TEST(CarpenterieTabelle, CelleDellaTabellaDellaPlatea)
 {
     using drawings::carpenterie::TRegioneTabellaPlatea;
@@ -366,16 +367,16 @@ TEST(CarpenterieTabelle, CelleDellaTabellaDellaPlatea)
     // "Direzione 1" over 1..6, "Direzione 2" over 7..12.
     for (std::size_t k = 0; k < 13; ++k)
         EXPECT_EQ(c[2][k].Unita, (k >= 1 && k < 6) || (k >= 7 && k < 12)) << k;
-    EXPECT_EQ(testi(5), (std::vector<std::string>{"Platea ", "12", "1187", "4.0", "20", "3.5", "20", "10", "790", "4.0",
-                                                  "20", "3.5", "20"}));
+    EXPECT_EQ(testi(5), (std::vector<std::string>{"Platea ", "12", "1187", "4.0", "20.7", "3.5", "20.7", "10", "790",
+                                                  "4.0", "20.7", "3.5", "20.7"}));
     for (std::size_t k = 1; k < 13; ++k)
         EXPECT_EQ(c[5][k].Allineamento, "RC");
-    EXPECT_EQ(testi(6), (std::vector<std::string>{"1", "-", "-", "-", "-", "-", "-", "16", "410", "4.0", "10", "3.5",
-                                                  "10"}));
+    EXPECT_EQ(testi(6), (std::vector<std::string>{"1", "-", "-", "-", "-", "-", "-", "16", "410", "4.0", "10.2", "3.5",
+                                                  "10.2"}));
     EXPECT_EQ(testi(7)[0], "Armatura a taglio/punzonamento");
     EXPECT_EQ(testi(8)[2], "Interasse 1[cm]");
     EXPECT_TRUE(c[8][2].Unita && !c[8][3].Unita && c[8][4].Unita && c[8][6].Unita && !c[8][12].Unita);
-    EXPECT_EQ(testi(9), (std::vector<std::string>{"Platea ", "8", "40", "", "30", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(testi(9), (std::vector<std::string>{"Platea ", "8", "40.4", "", "29.6", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(testi(10), (std::vector<std::string>{"2", "10", "25", "", "25", "", "", "", "", "", "", "", ""}));
     // A region's punching links where the raft needs none: the links'
     // headings, the raft's row "-" and the region's row (they were left out

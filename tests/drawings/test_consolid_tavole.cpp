@@ -237,9 +237,21 @@ TEST(TavoleConsolidamento, ProspettiDelPilastroIncamiciato)
     EXPECT_NEAR(A.yStaffe[std::size_t(A.Zn)], Rif("pil.staffe", 6), 1e-3);
     EXPECT_NEAR(A.yStaffe.back(), Rif("pil.staffe", 7), 1e-3);
     auto n = [](double v) { return std::to_string(static_cast<int>(v)); };
+    // A spacing the reference gives to the hundredth, its trailing zeros
+    // dropped.
+    auto cm = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        std::string t = b;
+        while (t.back() == '0')
+            t.pop_back();
+        if (t.back() == '.')
+            t.pop_back();
+        return t;
+    };
     const std::vector<std::string> quote = {
-        "Ø8/" + n(Rif("pil.quote", 0)) + "( n. st. " + n(Rif("pil.quote", 1)) + ")",
-        "Ø10/" + n(Rif("pil.quote", 3)) + "(n. st. " + n(Rif("pil.quote", 4)) + ")", n(Rif("pil.quote", 6))};
+        "Ø8/" + cm(Rif("pil.quote", 0)) + "( n. st. " + n(Rif("pil.quote", 1)) + ")",
+        "Ø10/" + cm(Rif("pil.quote", 3)) + "(n. st. " + n(Rif("pil.quote", 4)) + ")", n(Rif("pil.quote", 6))};
     EXPECT_EQ(A.Quote, quote);
     const std::vector<std::string> lung = {"L= " + n(Rif("pil.quote", 2)) + " cm", "L= " + n(Rif("pil.quote", 5)) + "cm"};
     EXPECT_EQ(A.Lunghezze, lung);
@@ -317,7 +329,9 @@ TEST(TavoleConsolidamento, PiantaTraveFondazioneAllargata)
         ASSERT_EQ(z->Pos.size(), 2u);
         EXPECT_NEAR(z->Pos[1].X - z->Pos[0].X, 600, 1e-3);
         ASSERT_EQ(z->Eti.size(), 1u);
-        EXPECT_EQ(z->Eti[0], std::to_string(int(Rif("fond.staffe", 0))) + "Ø10/" + std::to_string(int(Rif("fond.staffe", 1))));
+        char passo[32];
+        std::snprintf(passo, sizeof passo, "%.2f", Rif("fond.staffe", 1)); // 14.63 laid: it read 14
+        EXPECT_EQ(z->Eti[0], std::to_string(int(Rif("fond.staffe", 0))) + "Ø10/" + passo);
     }
     EXPECT_NEAR(p.Ytop, 100, 1e-4);
     EXPECT_NEAR(p.Ybottom, -100, 1e-4);

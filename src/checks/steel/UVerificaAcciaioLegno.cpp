@@ -628,9 +628,9 @@ checkdata::TMaterialeLegnoVerifica LegnoValutazione(const nubrel::TInputMovra& m
     // table's. Timber breaks without a plastic branch in bending and in
     // tension along the grain as in shear and buckling, so every one of its
     // mechanisms takes it. Only compression along the grain crushes with
-    // some ductility, and only at the seismic combinations of the
-    // assessment would it go without: the member check does not know a
-    // combination's kind, so compression keeps the factor too. The record
+    // some ductility, and it keeps the factor too: no rule for existing
+    // timber lowers it at the seismic combinations of the assessment (the
+    // check takes 1 at an exceptional combination only). The record
     // carries both factors, so that the check applies them under every code.
     const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     const double tabella = GammaMLegnoNorma(l.Lamellare, norma);

@@ -125,8 +125,8 @@ uint8_t TipiFallimentoLegno(const quarnet::TQORVA_Result_Verifiche& o);
 //   bending strength over FC against the profile's, which keeps the
 //   profile's proportions), and in every mechanism (bending, tension,
 //   shear and buckling break without ductility; compression along the
-//   grain keeps it too, the check not telling the seismic combinations
-//   from the others) the factor a new member of it takes under the chosen
+//   grain keeps it too, no rule lowering it at the seismic combinations)
+//   the factor a new member of it takes under the chosen
 //   code, never below that code's table (NTC 2018 Tab. 4.4.III 1.45
 //   glued-laminated, 1.50 solid; EN 1995-1-1 Tab. 2.3 1.25 and 1.30 under
 //   the Eurocodes, whose check reads no factor of the record): one rule

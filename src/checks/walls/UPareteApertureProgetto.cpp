@@ -548,6 +548,20 @@ bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferr
     return false;
 }
 
+TRigheVerticaliAperture RigheVerticaliAperture(double L, double inset, double passo)
+{
+    TRigheVerticaliAperture r;
+    const double utile = L - 2 * inset;
+    if (!(passo > 0) || !std::isfinite(passo) || !(utile > 0) || !std::isfinite(utile))
+        return r;
+    // A spacing a rounding off the whole count keeps that count.
+    const double spazi = std::ceil(utile / passo - 1e-6);
+    r.Righe = static_cast<int>(std::clamp(spazi, 1.0, 100000.0)) + 1;
+    r.PassoPosato = utile / (r.Righe - 1);
+    r.PassoMotore = (L - inset) / (r.Righe - 1) * (1 + 1e-5);
+    return r;
+}
+
 double TBandeVerticaliAperture::AreaBordo() const { return 2.0 * RigheBordo * AreaBarraProgAp(FiBordo); }
 double TBandeVerticaliAperture::AreaCentro() const { return 2.0 * RigheCentro * AreaBarraProgAp(FiCentro); }
 

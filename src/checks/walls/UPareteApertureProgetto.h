@@ -342,6 +342,19 @@ double PassoMinimoVerticaliAperture(uint8_t fi);
 bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiOrizz, uint8_t fiMax,
                              uint8_t& fi, double& passo, double passoMinUtente = 0, double passoMax = 0);
 
+// The uniform rows that lay a pier of length L at no more than the designed
+// spacing `passo`, the end rows `inset` from the ends (a fractional count of
+// spaces goes up: a row fewer would widen the spacing past the design), and
+// the spacing to hand the section engine for them: it counts its spaces
+// over L − inset, one inset only, and lays them over L − 2 inset. A hair
+// over, so that the count survives the engine's single precision.
+struct TRigheVerticaliAperture {
+    int Righe = 0;
+    double PassoPosato = 0; // (L − 2 inset) / (Righe − 1)
+    double PassoMotore = 0;
+};
+TRigheVerticaliAperture RigheVerticaliAperture(double L, double inset, double passo);
+
 // The vertical bars of a pier in the critical zone of a seismic wall laid
 // in two confined end bands and a web (NTC 2018 §7.4.6.2.4, EN 1998-1
 // 5.4.3.4.2(8)): each end band lc = max(0.2 L, 1.5 t) long holds

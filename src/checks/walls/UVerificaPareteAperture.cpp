@@ -1557,14 +1557,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 prog.CodLimiti = CodVerticaliMinimo;
             if (fi > 0 && passo > 0) {
                 dp.FiVerticali = fi;
-                // The section engine lays its rows from a largest spacing
-                // measured over L − c (c the end rows' inset): the spacing
-                // that gives back the rows designed, a hair over so that it
-                // survives the engine's single precision.
-                const double inset = AffondamentoVerticaliPareteCA(dp, fi);
-                const long righe = std::lround((dp.L - 2 * inset) / passo) + 1;
-                dp.PassoVerticali =
-                    (righe >= 2 ? (dp.L - inset) / static_cast<double>(righe - 1) : passo) * (1 + 1e-5);
+                // The rows designed, never laid wider than designed, and
+                // the spacing the section engine lays them from.
+                const auto righe = RigheVerticaliAperture(dp.L, AffondamentoVerticaliPareteCA(dp, fi), passo);
+                dp.PassoVerticali = righe.Righe >= 2 ? righe.PassoMotore : passo;
                 for (std::size_t k = 0; k < 2; ++k) {
                     rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
                     SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "drawings/UTestoPassoFerri.h"
 #include "checks/bars/UFerriTravata.h"
 #include "platform/vantor/Formato.h"
 
@@ -198,7 +199,7 @@ void GeneraQuotaStaffeDiPelle(const TInpDisegnoTraveAcc& in, TGraficizzTAcc& g)
     // than designed ("Ø8/11" for 10.8), and the site lays what it reads.
     q.push_back(Testo({in.L / 2 - 5, -10}, "UC",
                       "Ø" + std::to_string(in.DiamStaffePelle) + "/" +
-                          vantor::FormatoDecimaliMax(in.PassoStaffePelle, 2),
+                          TestoPassoFerri(in.PassoStaffePelle),
                       5, GDL_LIV_STAFFEQ));
     q.push_back(Testo({in.L / 2, -30}, "BC", Intero(in.L), 5, GDL_LIV_STAFFEQ));
 }

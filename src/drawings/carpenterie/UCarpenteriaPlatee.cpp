@@ -19,6 +19,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UFerriPlatea.h"
+#include "drawings/UTestoPassoFerri.h"
 #include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -389,9 +390,9 @@ void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, c
     const double mt = T.Fi / 20.0;
     const std::vector<std::array<double, 2>> K = {{-mt, y1}, {mt, y1}, {mt, y1 - Dk}, {-mt, y1 - Dk}};
     const auto etichetta = [](int fi, double passo, double c2, int dir) {
-        char b[80];
-        std::snprintf(b, sizeof b, "ø%d/%d C=%1.1f dir.%d", fi, static_cast<int>(std::trunc(passo)), c2, dir);
-        return std::string(b);
+        char b[48];
+        std::snprintf(b, sizeof b, " C=%1.1f dir.%d", c2, dir);
+        return "ø" + std::to_string(fi) + "/" + TestoPassoFerri(passo) + b;
     };
     // Top bar.
     PoligonoParticolare(livD1, A, 0, 0);
@@ -483,8 +484,8 @@ void TCarpenteria::DisegnaParticolareArmaturaPlatea(const std::string& Blocco, c
     if (T.Trasv > 0 && T.Fi > 0) {
         PoligonoParticolare(livD1, K, 0, 0);
         TestoParticolare("Taglio/Punzonamento", livTxt, "LC", 4, 10, -Sp / 2 + 10);
-        TestoParticolare("Dir.1 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Long), livFq, "LC", 4, 10, -Sp / 2);
-        TestoParticolare("Dir.2 ø" + std::to_string(T.Fi) + "/" + FormatoPlatea("%1.0f", T.Trasv), livFq, "LC", 4, 10,
+        TestoParticolare("Dir.1 ø" + std::to_string(T.Fi) + "/" + TestoPassoFerri(T.Long), livFq, "LC", 4, 10, -Sp / 2);
+        TestoParticolare("Dir.2 ø" + std::to_string(T.Fi) + "/" + TestoPassoFerri(T.Trasv), livFq, "LC", 4, 10,
               -Sp / 2 - 10);
     }
 }
@@ -819,14 +820,14 @@ void TCarpenteria::DisegnaArmaturePlatee()
             alCentro(ScriviTesto({}, s, q.X, q.Y, "CC", h, static_cast<float>(t), liv));
         };
         testo(FormatoPlatea("H= %2.1f", p.Spess()), 25, a + 90, 12, livTxt);
-        testo("X= ø" + InteroPlatea(x.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(x.Interax_AP))) + copriferri(x),
+        testo("X= ø" + InteroPlatea(x.FiTond) + "/" + TestoPassoFerri(x.Interax_AP) + copriferri(x),
               9, a + 90, 12, livTxt);
-        testo("Y= ø" + InteroPlatea(y.FiTond) + "/" + InteroPlatea(static_cast<long long>(std::trunc(y.Interax_AP))) + copriferri(y),
+        testo("Y= ø" + InteroPlatea(y.FiTond) + "/" + TestoPassoFerri(y.Interax_AP) + copriferri(y),
               9, a - 90, 15, livTxt);
         testo("Doppia armatura", 25, a - 90, 15, livTxt);
         if (st.Trasv > 0)
-            testo("Staffe Ø" + InteroPlatea(st.Fi) + " Trasv/" + InteroPlatea(std::lround(st.Trasv)) + "cm; Long/" +
-                      InteroPlatea(std::lround(st.Long)) + "cm",
+            testo("Staffe Ø" + InteroPlatea(st.Fi) + " Trasv/" + TestoPassoFerri(st.Trasv) + "cm; Long/" +
+                      TestoPassoFerri(st.Long) + "cm",
                   45, a - 90, 15, livFq);
     }
 }
@@ -883,7 +884,7 @@ kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::stri
     // shows "-" in each.
     const auto direzione = [&](std::size_t riga, std::size_t da, const checkdata::T_Arm_Prog& b, long long l,
                                bool trattino) {
-        const std::string passo = InteroPlatea(static_cast<long long>(std::trunc(b.Interax_AP)));
+        const std::string passo = TestoPassoFerri(b.Interax_AP);
         const std::string v[6] = {InteroPlatea(b.FiTond), InteroPlatea(l), FormatoPlatea("%1.1f", b.Copr_Sup),
                                   passo, FormatoPlatea("%1.1f", b.Copr_Inf), passo};
         for (std::size_t k = 0; k < 6; ++k)
@@ -927,8 +928,8 @@ kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::stri
             const bool nessuna = !(t.Trasv > 0) || t.Fi < 2;
             Cella(q, 0, n, "LC", 10);
             Cella(q, 1, nessuna ? "-" : InteroPlatea(t.Fi), "RC", 10);
-            Cella(q, 2, nessuna ? "-" : FormatoPlatea("%1.0f", t.Long), "RC", 10);
-            Cella(q, 4, nessuna ? "-" : FormatoPlatea("%1.0f", t.Trasv), "RC", 10);
+            Cella(q, 2, nessuna ? "-" : TestoPassoFerri(t.Long), "RC", 10);
+            Cella(q, 4, nessuna ? "-" : TestoPassoFerri(t.Trasv), "RC", 10);
             Unisci(q, 2, 3);
             Unisci(q, 4, 5);
             Unisci(q, 6, 12);

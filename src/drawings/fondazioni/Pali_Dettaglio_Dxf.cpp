@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checkdata/sections/UCopriferro.h"
+#include "drawings/UTestoPassoFerri.h"
 #include "drawings/fondazioni/Pali_Comune.h"
 #include "drawings/fondazioni/Pali_Dxf.h"
 #include "platform/vantor/Errori.h"
@@ -116,7 +117,7 @@ struct TTelaio {
         xL = xl + c + fi / 2;
     }
     float Offset(float a) const { return (r - c - fis) * std::cos(a); }
-    std::string Staffe(float passo) const { return "STAFFE ø " + Mm(fis) + "/" + FloatToStr(passo); }
+    std::string Staffe(float passo) const { return "STAFFE ø " + Mm(fis) + "/" + TestoPassoFerri(passo); }
 };
 
 // A stretch's cross-section: outline, the spiral's two faces, n bars; the

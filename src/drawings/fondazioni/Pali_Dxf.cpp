@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "drawings/UTestoPassoFerri.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "drawings/fondazioni/Pali_Comune.h"
 #include "platform/vantor/Errori.h"
@@ -212,7 +213,7 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     w.EspTesto(X0 + 2 * R + 55, yT - 10, "SEZIONE VERTICALE PALO", "RC", h2, h2, 0, LivScritte, -1);
     auto richiamo = [&](float y, float passo) {
         Poly2(w, {{xL + c, y}, {xL + c - 12 * h2, y}}, LivScritte);
-        w.EspTesto(xL + c - 5, y + h2, "STAFFE ø " + Mm(fis) + "/" + FloatToStr(passo), "RC", h2, h2, 0, LivScritte,
+        w.EspTesto(xL + c - 5, y + h2, "STAFFE ø " + Mm(fis) + "/" + TestoPassoFerri(passo), "RC", h2, h2, 0, LivScritte,
                    -1);
     };
     // A head zone reaching the toe would put its callout over the transverse

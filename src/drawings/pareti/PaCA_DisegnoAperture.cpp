@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "drawings/UTestoPassoFerri.h"
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/members/UTraveAccoppiamento.h"
@@ -1481,7 +1482,7 @@ int DisegnaPareteAperture(fondazioni::TDestinazioneDxf& uscita, const TGraficizz
             if (gr.Tipo == TTipoFerroAperture::Legatura && gr.Barre.size() > 1)
                 passo = gr.Barre[1].front().Y - b0.front().Y;
             testo = "(" + std::to_string(gr.Posizione) + ") Ø" + std::to_string(gr.Fi) + "/" +
-                    (gr.Passo > 0 ? TestoPassoFerri(gr.Passo) : std::to_string(std::lround(std::fabs(passo))));
+                    TestoPassoFerri(gr.Passo > 0 ? gr.Passo : std::fabs(passo));
             // The edge stirrups stop within the critical height: how high.
             if (bordo)
                 testo += " h=" + std::to_string(std::lround(gr.AltezzaBordo));

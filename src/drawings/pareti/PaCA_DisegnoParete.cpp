@@ -278,8 +278,6 @@ std::string Passo(double v) { return TestoPassoFerri(v); }
 
 } // namespace
 
-std::string TestoPassoFerri(double v) { return TestoMisuraParete(v); }
-
 std::string TestoMisuraParete(double v)
 {
     char b[32];

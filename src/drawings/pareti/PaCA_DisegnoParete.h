@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawings/fondazioni/Modexp_dxfreader.h"
+#include "drawings/UTestoPassoFerri.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 
 namespace drawings::pareti {
@@ -34,10 +35,8 @@ struct TTavolaPSCA {
 std::vector<double> DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
                                       const TTavolaPSCA& t);
 
-// A bar spacing (cm) as the design holds it, to the hundredth and without
-// trailing zeros: 20 as "20", 22.5 as "22.5". Rounded to the centimetre it
-// read 22 where the bars are 22.5 apart, a spacing the design never checked.
-std::string TestoPassoFerri(double passo);
+// A bar spacing as every sheet prints it (drawings/UTestoPassoFerri.h).
+using drawings::TestoPassoFerri;
 
 // Any other figure a wall sheet's tables print (cm: an opening's place and
 // size, the length of a confined end), by the same rule: 150.5 stays

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "drawings/UTestoPassoFerri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Consolidamento.h"
@@ -193,7 +194,7 @@ void DisegnaLegature(TDisegnoConsolidamento& c, int N, const std::vector<TPointS
             const float off = orientamento == 'V' ? 2.f : 5.f;
             Testo(c, {copia[11].X + off, copia[11].Y + off},
                   std::to_string(N) + "Ø" + std::to_string(diamLegatura) + "/" +
-                      std::to_string(static_cast<int>(std::trunc(passo))) + "cm",
+                      TestoPassoFerri(passo) + "cm",
                   "LD", kAltezzaTesti, 0, GDL_LIV_VuVID_ArmTrasv);
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawings/UTestoPassoFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -242,13 +243,13 @@ TProspettoPilastro DisegnaProspettoPilastroConsolidato(TDisegnoConsolidamento& c
         TvTesto(c, {Xd + 5, a.Y + l / 2}, t, "CC", 8, -TvkPi / 2, GDL_LIV_TITOLI);
         o.Lunghezze.push_back(t);
     };
-    const std::string qo = "Ø" + TvI(k.DiamStaffe) + "/" + TvT(o.ao) + "( n. st. " + TvI(o.Yo + 1) + ")";
+    const std::string qo = "Ø" + TvI(k.DiamStaffe) + "/" + TestoPassoFerri(o.ao) + "( n. st. " + TvI(o.Yo + 1) + ")";
     TvQuota(c, D2, D1, qo);
     o.Quote.push_back(qo);
     const float l = std::fabs(D1.Y - D2.Y);
     lunghezza(D2, l, "L= " + TvT(l) + " cm");
     if (sn != 0) {
-        const std::string qn = "Ø" + TvI(k.DiamStaffeNodo) + "/" + TvT(o.an) + "(n. st. " + TvI(o.Zn) + ")";
+        const std::string qn = "Ø" + TvI(k.DiamStaffeNodo) + "/" + TestoPassoFerri(o.an) + "(n. st. " + TvI(o.Zn) + ")";
         TvQuota(c, D1, D0, qn);
         o.Quote.push_back(qn);
         const float ln = std::fabs(D1.Y - D0.Y);
@@ -449,7 +450,7 @@ std::vector<float> DisegnaStaffePianta(TDisegnoConsolidamento& c, const TRetta& 
         if (PasStaf[j] > 0) {
             const int n = static_cast<int>(std::trunc(Lz / PasStaf[j])) + 1;
             const float p = Lz / static_cast<float>(n);
-            z.Eti[j] = TvI(n - 1) + "Ø" + TvI(diamStaffa) + "/" + TvT(p);
+            z.Eti[j] = TvI(n - 1) + "Ø" + TvI(diamStaffa) + "/" + TestoPassoFerri(p);
             for (int k = 1; k <= n; ++k) {
                 const float x = B.S.X + r + static_cast<float>(k) * p;
                 if (!(x < B.D.X - 0.5f)) break;

@@ -871,8 +871,12 @@ int Tpdl_class::GetNumInizFasiCalcolo() const { return FSolaio.TipoSolaioGrufo()
 
 bool Tpdl_class::EsercizioInFase0() const
 {
+    // A floor calculated in one phase carries its service, seismic, pattern
+    // and added loads in that phase whatever its type: a cast floor of one
+    // phase would otherwise list its casting conditions alone while its one
+    // model writes the service ones too.
     const int t = FSolaio.TipoSolaioGrufo();
-    return (t >= 5 && t <= 9) || t == 11;
+    return (t >= 5 && t <= 9) || t == 11 || FTySolaio != 0;
 }
 
 double Tpdl_class::LunghezzaAsta(int m) const

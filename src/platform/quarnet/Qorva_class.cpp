@@ -113,6 +113,11 @@ double TQORVA_Cl::GammaM() const
     return mat_.Lamellare ? 1.45 : 1.50;
 }
 
+double GammaMCombinazioneLegno(uint8_t tipo, double gammaM)
+{
+    return tipo == INV_ECC ? 1.0 : gammaM;
+}
+
 double TQORVA_Cl::GammaMFragile() const
 {
     if (!(mat_.GammaMFragile >= 1.0f))
@@ -349,8 +354,9 @@ void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verific
             continue;
         ultime = true;
         const double kmod = KMod(gen_.ClasseServizio, cc.Durata);
-        const double fmy = kmod * khy * mat_.fmk / gM, fmz = kmod * khz * mat_.fmk / gM;
-        const double ft = kmod * kht * mat_.ft0k / gM, fc = kmod * mat_.fc0k / gM, fv = kmod * mat_.fvk / gMF;
+        const double gMc = GammaMCombinazioneLegno(cc.Tipo, gM), gMFc = GammaMCombinazioneLegno(cc.Tipo, gMF);
+        const double fmy = kmod * khy * mat_.fmk / gMc, fmz = kmod * khz * mat_.fmk / gMc;
+        const double ft = kmod * kht * mat_.ft0k / gMc, fc = kmod * mat_.fc0k / gMc, fv = kmod * mat_.fvk / gMFc;
         const double kcrit = kcritDi(c);
         kcritMin = std::min(kcritMin, kcrit);
         for (int j = 0; j < NumSezioni(); ++j) {
@@ -388,7 +394,7 @@ void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verific
                 // reduction the line is the section's in bending and
                 // compression, with their factor.
                 const bool instabile = kcrit < 1 || (sc > 0 && std::min(kcy, kcz) < 1);
-                const double gS = instabile ? gMF : gM;
+                const double gS = instabile ? gMFc : gMc;
                 const double fmyS = kmod * khy * mat_.fmk / gS, fmzS = kmod * khz * mat_.fmk / gS,
                              fcS = kmod * mat_.fc0k / gS;
                 double r = 0;

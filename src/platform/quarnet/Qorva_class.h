@@ -116,6 +116,14 @@ struct TQORVA_OffsetOutput {
     static constexpr std::size_t FrecciaFin = 512;        // mm
 };
 
+// The timber's partial factor `gammaM` at a combination of kind `tipo`: 1 at
+// an exceptional combination (INV_ECC), new or existing timber, under every
+// code (NTC 2018 §4.4.6 Tab. 4.4.III, EN 1995-1-1 2.4.1 Tab. 2.3), the
+// factor as it is at the others. A seismic combination keeps the factor of
+// the fundamental ones, on the safe side: the check of an existing timber
+// reads no rule that lowers it there.
+double GammaMCombinazioneLegno(uint8_t tipo, double gammaM);
+
 class TQORVA_Cl : public TAsta_Class {
 public:
     explicit TQORVA_Cl(int tipo = 1);

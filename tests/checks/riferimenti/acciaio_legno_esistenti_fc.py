@@ -20,8 +20,8 @@ ductile mechanisms take fm/FC, the brittle ones fm/(FC gamma_M).
 - Timber: bending and tension along the grain break brittle (the tension
   fibre snaps) as shear and buckling do: gamma_M of the code (NTC 2018
   Tab. 4.4.III: 1.45 glued-laminated) in every mechanism; compression
-  along the grain keeps it too, the member check not telling the seismic
-  combinations from the others. The tests give the mean bending
+  along the grain keeps it too, no rule for existing timber lowering it
+  at the seismic combinations of the assessment. The tests give the mean bending
   strength fm; the profile's other strengths follow it in proportion,
   fv = fv,k fm/(FC fm,k).
 A new design takes the characteristic values with gamma_M0 = gamma_M1 =

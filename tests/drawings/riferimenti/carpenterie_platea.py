@@ -28,8 +28,9 @@ Rules worked here (cm):
 - each bar is bent down to the other layer at both ends: legs of
   h = thickness - top cover - bottom cover, so the developed length is
   B - 2c + 2h; the table gives the longest, truncated to whole cm;
-- labels: "H= %2.1f" of the thickness, "X= ø%d/%d" and "Y= ø%d/%d" with the
-  spacing truncated, then " h'= %2.1f" when the two covers agree (else
+- labels: "H= %2.1f" of the thickness, "X= ø%d/s" and "Y= ø%d/s" with the
+  spacing s as designed, to the hundredth without trailing zeros (cut to
+  the centimetre 9.9999 read 9 and 12.5 read 12), then " h'= %2.1f" when the two covers agree (else
   " h'e= ... h'i= ..."), "Doppia armatura"; the link text only with links;
   the name "Platea %2d" (plate: "Piastra"); in the detail box the name is
   its title, 15 high times the text factor as the "Sezioni usate" key's
@@ -114,14 +115,19 @@ controlla("contorno", len(pl) == 1 and sorted(map(tuple, pl[0]["punti"])) == sor
 testi = [t["testo"] for t in D["testi"]]
 
 
+def passo(s):
+    t = ("%.2f" % (round(s * 100) / 100)).rstrip("0").rstrip(".")
+    return "0" if t == "-0" else t
+
+
 def copr(cs, ci):
     return " h'= %2.1f" % cs if cs == ci else " h'e= %2.1f h'i= %2.1f" % (cs, ci)
 
 
 nome = ("Platea " if P["platea"] else "Piastra ") + "%2d" % P["numero"]
 etichette = ["H= %2.1f" % P["spessore"],
-             "X= ø%d/%d" % (fiX, math.trunc(sX)) + copr(csX, ciX),
-             "Y= ø%d/%d" % (fiY, math.trunc(sY)) + copr(csY, ciY),
+             "X= ø%d/%s" % (fiX, passo(sX)) + copr(csX, ciX),
+             "Y= ø%d/%s" % (fiY, passo(sY)) + copr(csY, ciY),
              "Doppia armatura", nome]
 for e in etichette:
     controlla("etichetta " + e, e in testi)
@@ -279,12 +285,12 @@ if len(sys.argv) > 3:
             and abs(l["da"][0]) < TOL]
     controlla("riga del titolo alta quanto il titolo e un sesto sopra e sotto", len(riga) == 1
               and testata >= 4 / 3 * h_nome - TOL, f"{testata} per {h_nome}")
-    e1 = "ø%d/%d C=%1.1f dir.1"
-    controlla("ferro superiore dir. 1", e1 % (fiX, math.trunc(sX), csX) in kt)
-    controlla("ferro inferiore dir. 1", e1 % (fiX, math.trunc(sX), ciX) in kt)
+    e1 = "ø%d/%s C=%1.1f dir.1"
+    controlla("ferro superiore dir. 1", e1 % (fiX, passo(sX), csX) in kt)
+    controlla("ferro inferiore dir. 1", e1 % (fiX, passo(sX), ciX) in kt)
     controlla("gambe della U", "L=%d" % (4 * fiX) in kt)
-    e2 = "ø%d/%d C=%1.1f dir.2"
-    controlla("ferri dir. 2", (e2 % (fiY, math.trunc(sY), csY)) in kt and (e2 % (fiY, math.trunc(sY), ciY)) in kt)
+    e2 = "ø%d/%s C=%1.1f dir.2"
+    controlla("ferri dir. 2", (e2 % (fiY, passo(sY), csY)) in kt and (e2 % (fiY, passo(sY), ciY)) in kt)
     controlla("bordo libero", ("2ø10" in kt) == (B == 0))
 
     def punti(B, fX, fY, sY, csX, csY):

@@ -84,7 +84,9 @@ def valori():
     out["pil.staffe"] = [Zn, Yo + 1, an, ao, ys[0], ys[Zn - 1], ys[Zn], ys[-1]]
     l_ord = (yT - (Zn - 1) * an) - 5
     l_nodo = (Zn - 1) * an
-    out["pil.quote"] = [int(ao), Yo + 1, int(l_ord), int(an), Zn, int(l_nodo), Lc]
+    # The stirrups' marks print the laid spacing to the hundredth (cut to the
+    # centimetre they read 9 and 4 where the stirrups are 9.70 and 4.62 apart).
+    out["pil.quote"] = [round(ao * 100) / 100, Yo + 1, int(l_ord), round(an * 100) / 100, Zn, int(l_nodo), Lc]
     t, c = 10.0, 3.0
     xO = [-t + c + k * abs(30 + 2 * t - 2 * c) for k in range(2)]
     xV = [-t + c + k * abs(50 + 2 * t - 2 * c) / 3 for k in range(4)]
@@ -131,7 +133,7 @@ def valori():
     Lr, p0 = 600.0, 15.0
     n = int(Lr / p0) + 1
     p = Lr / n
-    out["fond.staffe"] = [n - 1, int(p), p, (n - 1) * p]
+    out["fond.staffe"] = [n - 1, round(p * 100) / 100, p, (n - 1) * p]
     nc = int(600 / 220.0) + 1
     out["fond.collegamenti"] = [600 / nc * i for i in range(1, nc)] + [int(600 / nc)]
     out["fond.linee"] = [50 + 30, 50 + 30 - 4 - 1, 50 + 4 + 1, 50 + 4 + 1 + 10, 50 + 4 + 1 - 30]

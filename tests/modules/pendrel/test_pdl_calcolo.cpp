@@ -1010,3 +1010,80 @@ TEST(PdlCalcolo, CombinazioniDelModelloCambiato)
     EXPECT_FALSE(u.AggiornaCombinazioni());
     fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
 }
+
+// Cast floors (steel decks, types 1 and 2) calculated in one phase: the one
+// model carries the service loads, and the seismic, pattern and added
+// conditions, as a dry floor's does; a temporary prop carries nothing in
+// it. Before, the model listed the casting conditions alone while writing
+// the service ones: the run ended with a range error. The user loads left in
+// the second phase's data belong to no model of a floor of one phase.
+// Closed forms: riferimenti/solaio_una_fase.py.
+TEST(PdlCalcolo, GettoInUnaFase)
+{
+    using V = Tpdl_VincE;
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::vector<float> x;
+        std::vector<V> v;
+        bool sisma, caricoFase2;
+        std::vector<double> reazioni; // service condition, daN, node 1 on
+        double momento;               // service condition, daN·cm, member 1 end `punto`
+        int punto;
+    };
+    const std::vector<Caso> casi = {
+        {"una campata", 2, {0, 5000}, {V::VE_Cerniera, V::VE_Cerniera}, false, false, {500, 500}, 62500, 4},
+        {"puntello in mezzeria", 2, {0, 2500, 5000}, {V::VE_Cerniera, V::VE_Puntello, V::VE_Cerniera}, false, true,
+         {500, 0, 500}, 62500, 8},
+        {"due campate", 1, {0, 2500, 5000}, {V::VE_Cerniera, V::VE_Cerniera, V::VE_Cerniera}, false, false,
+         {187.5, 625, 187.5}, -15625, 8},
+        {"sbalzo con sisma", 2, {0, 1500, 5500}, {V::VE_Libero, V::VE_Cerniera, V::VE_Cerniera}, true, true,
+         {0, 934.375, 315.625}, -33750, 8},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto m = Striscia(c.x, c.v);
+        auto s = m.solaio();
+        s.TipoSolaioGrufo(c.tipo);
+        m.solaio(s);
+        auto g = m.DatiGen();
+        g.CaricoEsercizio(200);
+        g.CaricoEsercizioSbalzi(300);
+        if (c.sisma) {
+            g.Sisma(1);
+            g.CaricoSismaSbalzi(300);
+        }
+        m.DatiGen(g);
+        Carico(m, 0, 100);
+        if (c.caricoFase2)
+            Carico(m, 1, 400);
+        m.TySolaio(1);
+        m.ClearCombinazioni();
+        corlin::TDatiCalcoloSEF c1;
+        c1.setNomeFileCalcolo(File("una_fase.calc"));
+        TCalcoloSolaio calc;
+        std::string msg;
+        ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, nullptr, msg)) << msg << calc.Stato();
+        const int sis = c.sisma ? 1 : 0;
+        const int C = 3 + sis + m.NumFrameCarDin() + m.NumCarAgg() + 1;
+        ASSERT_EQ(calc.SefInput1().NumAzioni(), C);
+        EXPECT_EQ(calc.SefInput1().Azioni[3].Tipo, 2);
+        EXPECT_EQ(calc.SefInput1().Azioni[C].Tipo, 9);
+        for (std::size_t i = 0; i < c.reazioni.size(); ++i)
+            EXPECT_NEAR(Reazione(c1, 3, static_cast<int>(i) + 1, 0), c.reazioni[i], 1e-6) << "nodo " << i + 1;
+        EXPECT_NEAR(c1.GetDiagAsta(1, 3, 0, 0, nullptr, 1.0)[static_cast<std::size_t>(c.punto)][5], c.momento, 1e-3);
+        // The seismic condition of the overhang: -qE Lc² / 2 at its root.
+        if (c.sisma)
+            EXPECT_NEAR(c1.GetDiagAsta(1, 4, 0, 0, nullptr, 1.0)[8][5], -33750.0, 1e-3);
+        // The check input of the one phase reads its envelopes whole.
+        corlin::TPreparaDatiInviluppo inv;
+        int n = 0;
+        for (int t : {4, 3, 2, 0})
+            n = std::max(n, m.GetNumAzioniFisse(0, t));
+        checkdata::PreparaInviluppiSolaio(inv, c1, 0, n, {0, 2, 3, 4}, m);
+        const auto d = BuildDatiInputVerifiche(m, &inv, nullptr, true);
+        EXPECT_EQ(static_cast<int>(d.Aste[0].SollSlu[0].size() + d.Aste[0].SollSluFaseGetto[0].size()),
+                  m.GetNumCombinazioniFisse(0, 0));
+    }
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "pdl_calcolo");
+}

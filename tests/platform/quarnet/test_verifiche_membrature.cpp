@@ -331,6 +331,60 @@ TEST(VerificaLegno, TraveGL24hFlessioneComeACalcoloAMano)
     EXPECT_NEAR(r.Get<float>(O::Kcrit), 1.0, 1e-6);
 }
 
+// The timber's partial factor by the combination's kind and the code, read
+// back from the bending ratio of the beam above (σm,d = 12.50, kmod 0.80,
+// kh 1.04138, fm,k 24: γM = ratio × 0.80 × 1.04138 × 24 / 12.50): 1 at an
+// exceptional combination under every code (NTC 2018 §4.4.6 Tab. 4.4.III,
+// EN 1995-1-1 2.4.1 Tab. 2.3), for a new and an existing timber; the
+// fundamental factor at the ultimate, assessment and seismic ones. Before,
+// an exceptional combination took the fundamental factor. Figures:
+// riferimenti/gamma_legno_combinazioni.py.
+TEST(VerificaLegno, FattoreParzialePerTipoDiCombinazione)
+{
+    struct Caso {
+        const char* nome;
+        uint8_t tipo;
+        TNormaQorva norma;
+        bool sismica, esistente;
+        double gamma;
+    };
+    const Caso casi[] = {
+        {"STR NTC 2018", INV_STR, TNormaQorva::NTC2018, false, false, 1.45},
+        {"SLU NTC 2018", INV_SLU, TNormaQorva::NTC2018, false, false, 1.45},
+        {"ESI NTC 2018", INV_ESI, TNormaQorva::NTC2018, false, false, 1.45},
+        {"ECC NTC 2018", INV_ECC, TNormaQorva::NTC2018, false, false, 1.00},
+        {"STR DM 2008", INV_STR, TNormaQorva::DM2008, false, false, 1.45},
+        {"ECC DM 2008", INV_ECC, TNormaQorva::DM2008, false, false, 1.00},
+        {"SLU EC5", INV_SLU, TNormaQorva::Eurocodice5, false, false, 1.25},
+        {"ECC EC5", INV_ECC, TNormaQorva::Eurocodice5, false, false, 1.00},
+        {"sismica NTC 2018", INV_ESI, TNormaQorva::NTC2018, true, false, 1.45},
+        {"esistente ESI", INV_ESI, TNormaQorva::NTC2018, true, true, 1.60},
+        {"esistente ECC", INV_ECC, TNormaQorva::NTC2018, false, true, 1.00},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto in = Input(5000, 3, {0, 0, 0, 4000, 0, 0}, c.tipo);
+        in.a.AzBase.SetBoolean(25, c.sismica);
+        auto t = TraveLegno(in, 120, 400);
+        auto g = t.GetDatiGEN();
+        g.Norma = static_cast<uint8_t>(c.norma);
+        t.SetDatiGEN(g);
+        if (c.esistente) {
+            // An existing timber of an assessment: its own factors.
+            auto m = t.GetMatLegno();
+            m.Set<float>(34, 1.60f);
+            m.Set<float>(TMatLegno::OffGammaMFragile, 1.60f);
+            t.SetMatLegno(m);
+        }
+        TQORVA_Result_Verifiche r;
+        t.Design_TIMBER(true, true, r, true, true, true);
+        using O = TQORVA_OffsetOutput;
+        const double gamma = r.Get<float>(O::RapportoFlessione) * 0.80 * 1.04138 * 24 / 12.50;
+        EXPECT_NEAR(gamma, c.gamma, 2e-4);
+        EXPECT_EQ(GammaMCombinazioneLegno(c.tipo, 1.45), c.tipo == INV_ECC ? 1.0 : 1.45);
+    }
+}
+
 TEST(VerificaLegno, SvergolamentoEInstabilitaDiPunta)
 {
     // 8 m span: σm,crit = π √(E0,05 Iz G0,05 Itor) / (lef Wy) = 29.06 N/mm²,
