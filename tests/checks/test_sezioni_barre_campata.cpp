@@ -807,3 +807,35 @@ TEST(SezioniBarreCampata, LaCampataInclinataVerificataBarraPerBarra)
         << e2.Coeff;
     EXPECT_NEAR(e2.Coeff, 1.2560, 0.003 * 1.2560);
 }
+
+// Two pieces of one bar lapped end to end on a sloping member lie at one
+// depth below its face, not at one height: read along the member they are
+// one run, one set of bars where they overlap, not two. 2 D16 from 20 to
+// 300 cm and from 220 to 480 cm along span 2 of the line above, their lap
+// of 80 cm within SovrapposizioneMaxSuAncoraggio times their 87.2 cm.
+TEST(SezioniBarreCampata, LaSovrapposizioneSullAstaInclinataEUnaCorsa)
+{
+    const auto l = LineaConCampataInclinata();
+    TFerriOtt lavoro;
+    for (const auto& [da, a] : {std::pair<float, float>{5200, 8000}, std::pair<float, float>{7200, 9800}}) {
+        lavoro.Aggiungi(2, 16, {{da, -40}, {a, -40}}, checkdata::TF_DirittoSup);
+        lavoro.AncoraggioIniziale.back() = lavoro.AncoraggioFinale.back() = 872;
+    }
+    PiegaFerriSulleAste(l, lavoro);
+    TArrayFerroTravata ferri;
+    ConvertiFerriTravata(lavoro, ferri, 0);
+    ASSERT_EQ(ferri.size(), 2u);
+    const auto linea = BarreCampataLinea(l, 1, ferri);
+    ASSERT_EQ(linea.Barre.size(), 1u);
+    EXPECT_EQ(linea.Barre[0].Numero, 2);
+    EXPECT_NEAR(linea.Barre[0].Inizio, 20, 2e-3);
+    EXPECT_NEAR(linea.Barre[0].Fine, 480, 2e-3);
+    // Each piece's own run, along the member from the kink's section.
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto c = CorsaSviluppataFerro(l, ferri[k]);
+        ASSERT_TRUE(c.Valida);
+        EXPECT_NEAR(std::min(c.SDa, c.SA), k == 0 ? 5200 : 7200, 0.05);
+        EXPECT_NEAR(std::max(c.SDa, c.SA), k == 0 ? 8000 : 9800, 0.05);
+        EXPECT_NEAR(c.Y, -40, 0.05);
+    }
+}
