@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +18,10 @@
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/contract/UVerificheGiornale.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "esempio_calcolato.h"
 
 using namespace checks;
@@ -70,17 +77,13 @@ TEST(CampataAlaCA, NelControlloDelModello)
     EXPECT_GE(tee, 1);
 }
 
-// A broken span in the check run: a 30 x 50 beam between two 30 x 30
-// columns 800 cm apart, split at a free node at mid-span raised 100 cm
-// (two pieces, the second falling from the ridge), solved under its own
-// weight. The check sections' abscissae run on along the developed length
-// (before, they restarted at 0 on the second piece: the span looked half
-// as long), the last one the developed clear span; the stirrup zones are
-// a quarter of that length at each end (riferimenti/campata_spezzata_run.py).
-TEST(CampataAlaCA, CampataSpezzataAscisseLungoLoSviluppo)
+namespace {
+
+// The model of the broken span below, calculated under its own weight.
+std::unique_ptr<esempio_test::TEsempioCalcolato> CampataSpezzataCalcolata(const char* nome)
 {
     auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
-    esempio_test::CalcolaModello(*e, "campata_spezzata", [&](nubrel::TInputMovra& m) {
+    esempio_test::CalcolaModello(*e, nome, [&](nubrel::TInputMovra& m) {
         m.nuovoFile(false);
         m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
             ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
@@ -122,6 +125,21 @@ TEST(CampataAlaCA, CampataSpezzataAscisseLungoLoSviluppo)
         aste.Inserisci(1, b, 0, false);
         m.terminaGruppoOpInput(0);
     });
+    return e;
+}
+
+} // namespace
+
+// A broken span in the check run: a 30 x 50 beam between two 30 x 30
+// columns 800 cm apart, split at a free node at mid-span raised 100 cm
+// (two pieces, the second falling from the ridge), solved under its own
+// weight. The check sections' abscissae run on along the developed length
+// (before, they restarted at 0 on the second piece: the span looked half
+// as long), the last one the developed clear span; the stirrup zones are
+// a quarter of that length at each end (riferimenti/campata_spezzata_run.py).
+TEST(CampataAlaCA, CampataSpezzataAscisseLungoLoSviluppo)
+{
+    auto e = CampataSpezzataCalcolata("campata_spezzata");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
@@ -175,4 +193,47 @@ TEST(CampataAlaCA, CampataSpezzataAscisseLungoLoSviluppo)
                                  checkdata::TBloccoStaffe::OffLunghezzaTratto),
                     zone[k], 0.02)
             << k;
+}
+
+// The broken span of the test above through the whole check run: its
+// beam line is laid and the span checked again with the laid bars bar by
+// bar, along its developed axis over the ridge (before, a line with sloping
+// members was checked with its sections' counts alone and the result
+// window said "non verificata barra per barra").
+TEST(CampataAlaCA, CampataSpezzataVerificataBarraPerBarraNellaCorsa)
+{
+    auto e = CampataSpezzataCalcolata("campata_spezzata_barre");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    GeneraDatiGraficizzazione(e->Modello, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche giornale;
+    mv.Giornale = &giornale;
+    mv.Esegui(false);
+    EXPECT_NE(giornale.Testo().find("Seconda verifica delle travi con le barre posate: 1 campate"), std::string::npos)
+        << giornale.Testo().substr(0, 3000);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TCampata::FileApri(false);
+    ASSERT_EQ(checkdata::TCampata::FileSize(), 1);
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->FileRead(0);
+    checkdata::TCampata::FileChiudi();
+    EXPECT_EQ(c->AndaturaV, checkdata::TC_Spezzata);
+    const auto& b = c->Mat_CA.SezioniBarre[0];
+    ASSERT_NE(b.Governante(), nullptr);
+    std::printf("broken span bar by bar: %zu sections, governing x = %.2f cm kind %d, ratio %.3f; outcome %d\n",
+                b.Sezioni.size(), static_cast<double>(b.Governante()->x), b.Governante()->Tipo,
+                static_cast<double>(b.Governante()->Coeff), c->EsitoVerifica);
+    EXPECT_FALSE(CampataNonVerificataBarraPerBarra(*c, 0));
+    // Its sections along the developed clear span, 793.70 cm.
+    float ultima = 0;
+    for (const auto& z : b.Sezioni)
+        ultima = std::max(ultima, z.x);
+    EXPECT_NEAR(ultima, 793.6979, 0.05);
+    const auto r = RisultatiCampataCA(*c);
+    ASSERT_TRUE(r.Percorso("Slu/Flessione Composta") >= 0 || r.Percorso("Slv/Flessione Composta") >= 0);
+    EXPECT_EQ(r.Percorso("Slu/Flessione Composta/Barre posate"), -1);
+    EXPECT_EQ(r.Percorso("Slv/Flessione Composta/Barre posate"), -1);
 }

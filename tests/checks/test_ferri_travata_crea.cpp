@@ -1086,6 +1086,13 @@ TEST(CreaFerriTravata, BarreSulleSezioniDellaVerifica)
     EXPECT_FLOAT_EQ(BarreSuSezioniCampata(b, {0, 90, 190}, 0, 0)[1].Inizio, 145);
     EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90}, 4, 16).empty());
     EXPECT_TRUE(BarreSuSezioniCampata(b, {0, 90, 90}, 4, 16).empty());
+    // A broken span's bend listed twice in both lists is one place.
+    TBarreLineaCampata spezzata = b;
+    spezzata.Stazioni = {0, 100, 100, 200};
+    const auto k = BarreSuSezioniCampata(spezzata, {0, 90, 90, 190}, 4, 16);
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_FLOAT_EQ(k[1].Inizio, 148);
+    EXPECT_TRUE(BarreSuSezioniCampata(spezzata, {0, 90, 95, 190}, 4, 16).empty());
 }
 
 // A section whose designed steel the laid bars do not reach (here a design

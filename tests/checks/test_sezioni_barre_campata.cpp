@@ -691,3 +691,151 @@ TEST(SezioniBarreCampata, LaCampataDisegnataARitrosoVerificataBarraPerBarra)
         EXPECT_NEAR(w->Coeff, z.Coeff, 1e-4 * std::max(1.0, double(z.Coeff))) << z.x;
     }
 }
+
+namespace {
+
+// The line of riferimenti/campata_inclinata_barre.py (mm): spans 1 and 3
+// level, 5000; span 2 one member rising at 20 degrees, 5000 along its axis;
+// 30 x 50, supports 300 wide, bar axes 40 from the faces; each span's
+// sections every 625 along its axis.
+TLineaFerri LineaConCampataInclinata()
+{
+    TLineaFerri l;
+    for (int v = 0; v < 3; ++v) {
+        TCampataLinea c;
+        c.Xi = 5000.0f * v, c.Xf = 5000.0f * (v + 1), c.Altezza = 500;
+        if (v == 1) {
+            c.LungAste = {5000};
+            c.InclAste = {static_cast<float>(20 * std::acos(-1.0) / 180)};
+        }
+        for (int k = 0; k <= 8; ++k)
+            c.Sezioni.push_back({c.Xi + 625.0f * k, 0, 0});
+        l.Campate.push_back(c);
+    }
+    l.Appoggi = {300, 300, 300, 300};
+    l.Copriferro = 40;
+    return l;
+}
+
+// Its bars laid along the developed top face and bent onto the members as
+// the line lays them: 4 D16 at the bottom with a leg up at the far end, 2
+// D16 at the top over the whole line, 4 D16 more at the top over the first
+// middle support to `fine` mm into span 2 and over the second one from 3000
+// to 6000 mm along span 2; the bars on the concave side of a kink cut there
+// (the top ones over the first middle support, the bottom ones over the
+// second), each piece run on past it by 872 beyond the other piece's line.
+TArrayFerroTravata FerriCampataInclinata(const TLineaFerri& l, float fine)
+{
+    TFerriOtt lavoro;
+    auto barra = [&](uint8_t tipo, int n, std::vector<checkdata::TPuntoFerro> p) {
+        lavoro.Aggiungi(n, 16, std::move(p), tipo);
+        lavoro.AncoraggioIniziale.back() = lavoro.AncoraggioFinale.back() = 872;
+    };
+    barra(checkdata::TF_DirittoInf, 4, {{-110, -460}, {15110, -460}, {15110, -40}});
+    barra(checkdata::TF_DirittoSup, 2, {{-110, -40}, {15110, -40}});
+    barra(checkdata::TF_MonconeSupDx, 4, {{4000, -40}, {5000 + fine, -40}});
+    barra(checkdata::TF_MonconeSupSx, 4, {{8000, -40}, {11000, -40}});
+    PiegaFerriSulleAste(l, lavoro);
+    TArrayFerroTravata ferri;
+    ConvertiFerriTravata(lavoro, ferri, 0);
+    return ferri;
+}
+
+} // namespace
+
+// A span whose ends are at different heights is checked bar by bar along
+// its own axis: its bars' runs measured along the slope from the bent bar
+// records (the stub's end 100 cm along the member lies 94 cm from the
+// support horizontally), the bars bent round a kink one run, those cut at
+// a kink developed there by what they run on past it, a leg unrolled; a
+// stub cut too early on the slope is caught at its end, one cut far enough
+// passes. References: riferimenti/campata_inclinata_barre.py.
+TEST(SezioniBarreCampata, LaCampataInclinataVerificataBarraPerBarra)
+{
+    const auto l = LineaConCampataInclinata();
+    const auto linea = BarreCampataLinea(l, 1, FerriCampataInclinata(l, 1000));
+    ASSERT_EQ(linea.Stazioni.size(), 9u);
+    EXPECT_FLOAT_EQ(linea.Stazioni.front(), 0);
+    EXPECT_FLOAT_EQ(linea.Stazioni.back(), 500);
+    const struct {
+        bool Sup;
+        int N;
+        double Inizio, Fine, OltreInizio, OltreFine;
+    } attese[] = {{false, 4, -511, 500, 0, 79.089},    {false, 4, 500, 1011, 79.089, 40.283},
+                  {true, 2, -511, 0, 0, 87.905},       {true, 2, 0, 1011, 87.905, 0},
+                  {true, 4, -100, 0, 0, 87.905},       {true, 4, 0, 100, 87.905, 0},
+                  {true, 4, 300, 600, 0, 0}};
+    ASSERT_EQ(linea.Barre.size(), std::size(attese));
+    for (const auto& a : attese) {
+        SCOPED_TRACE(std::to_string(a.N) + (a.Sup ? " sup " : " inf ") + std::to_string(a.Inizio));
+        const auto b = std::find_if(linea.Barre.begin(), linea.Barre.end(), [&](const TBarraDataCampataCA& x) {
+            return x.Superiore == a.Sup && x.Numero == a.N && std::fabs(x.Inizio - a.Inizio) < 0.01;
+        });
+        ASSERT_NE(b, linea.Barre.end());
+        EXPECT_NEAR(b->Fine, a.Fine, 2e-3);
+        EXPECT_NEAR(b->OltreInizio, a.OltreInizio, 2e-3);
+        EXPECT_NEAR(b->OltreFine, a.OltreFine, 2e-3);
+        EXPECT_FALSE(b->AncorataInizio || b->AncorataFine);
+    }
+    // Span 2 checked along its axis: M = Mi (1 - x/L) + Mj x/L + q x (L -
+    // x)/2 with Mi = -16000 daNm, Mj = -10000 daNm, q = 50 daN/cm across
+    // the member, known at nine sections every 62.5 cm.
+    auto in = DueCampate();
+    in.Carichi.clear();
+    const double Mi = -1.6e6, Mj = -1.0e6, q = 50, L = 500;
+    for (const float x : in.Ascisse)
+        in.Carichi.push_back({{0, float(Mi * (1 - x / L) + Mj * x / L + q * x * (L - x) / 2), 0, 0,
+                               float((Mj - Mi) / L + q * (L / 2 - x)), 0, 0, 0}});
+    TEsitoSezioniBarreCA e;
+    EXPECT_FALSE(CostruisciSezioniVerificaTraveCA(in, BarreSuSezioniCampata(linea, in.Ascisse, 30, 30), 51.75f, e));
+    const auto* taglio = SezioneA(e.Sezioni, 100);
+    ASSERT_NE(taglio, nullptr);
+    EXPECT_EQ(taglio->Tipo, TTipoSezioneBarreCA::FineBarra);
+    EXPECT_EQ(taglio->NSup, 2);
+    EXPECT_NEAR(taglio->AsSup, 4.0212, 1e-4);
+    EXPECT_NEAR(taglio->MEd, -1014365.6, 0.5);
+    EXPECT_NEAR(taglio->Coeff, 0.6835, 0.003 * 0.6835);
+    EXPECT_LE(e.Coeff, taglio->Coeff);
+    const auto* sviluppo = SezioneA(e.Sezioni, 100 - 87.1757f);
+    ASSERT_NE(sviluppo, nullptr);
+    EXPECT_EQ(sviluppo->Tipo, TTipoSezioneBarreCA::FineAncoraggio);
+    EXPECT_NEAR(sviluppo->AsSup, 12.0637, 1e-4);
+    // The stub run on to 250 cm along the slope: every section passes.
+    const auto lunga = BarreCampataLinea(l, 1, FerriCampataInclinata(l, 2500));
+    TEsitoSezioniBarreCA e2;
+    EXPECT_TRUE(CostruisciSezioniVerificaTraveCA(in, BarreSuSezioniCampata(lunga, in.Ascisse, 30, 30), 51.75f, e2))
+        << e2.Coeff;
+    EXPECT_NEAR(e2.Coeff, 1.2560, 0.003 * 1.2560);
+}
+
+// Two pieces of one bar lapped end to end on a sloping member lie at one
+// depth below its face, not at one height: read along the member they are
+// one run, one set of bars where they overlap, not two. 2 D16 from 20 to
+// 300 cm and from 220 to 480 cm along span 2 of the line above, their lap
+// of 80 cm within SovrapposizioneMaxSuAncoraggio times their 87.2 cm.
+TEST(SezioniBarreCampata, LaSovrapposizioneSullAstaInclinataEUnaCorsa)
+{
+    const auto l = LineaConCampataInclinata();
+    TFerriOtt lavoro;
+    for (const auto& [da, a] : {std::pair<float, float>{5200, 8000}, std::pair<float, float>{7200, 9800}}) {
+        lavoro.Aggiungi(2, 16, {{da, -40}, {a, -40}}, checkdata::TF_DirittoSup);
+        lavoro.AncoraggioIniziale.back() = lavoro.AncoraggioFinale.back() = 872;
+    }
+    PiegaFerriSulleAste(l, lavoro);
+    TArrayFerroTravata ferri;
+    ConvertiFerriTravata(lavoro, ferri, 0);
+    ASSERT_EQ(ferri.size(), 2u);
+    const auto linea = BarreCampataLinea(l, 1, ferri);
+    ASSERT_EQ(linea.Barre.size(), 1u);
+    EXPECT_EQ(linea.Barre[0].Numero, 2);
+    EXPECT_NEAR(linea.Barre[0].Inizio, 20, 2e-3);
+    EXPECT_NEAR(linea.Barre[0].Fine, 480, 2e-3);
+    // Each piece's own run, along the member from the kink's section.
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto c = CorsaSviluppataFerro(l, ferri[k]);
+        ASSERT_TRUE(c.Valida);
+        EXPECT_NEAR(std::min(c.SDa, c.SA), k == 0 ? 5200 : 7200, 0.05);
+        EXPECT_NEAR(std::max(c.SDa, c.SA), k == 0 ? 8000 : 9800, 0.05);
+        EXPECT_NEAR(c.Y, -40, 0.05);
+    }
+}

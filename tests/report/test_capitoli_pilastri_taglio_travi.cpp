@@ -26,6 +26,8 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UVerificaCampataCA.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
@@ -683,4 +685,72 @@ TEST(CapitoliPilastriTaglioTravi, TabellaFlessioneTraviSezioneGovernanteBarreDat
     ASSERT_NE(k, std::string::npos) << t.substr(0, 3000);
     EXPECT_NE(t.find("0.78", k + riga.size()), std::string::npos);
     EXPECT_EQ(t.find("Barre verificate dove cambiano", k + riga.size()), std::string::npos);
+}
+
+// A span whose laid bars (the beam line's, faces of origin "Posate") were
+// not checked where they change says so under its rows of the bending
+// table, in the result window's words: the pass of its sections is not
+// the pass of its bars. A span with the check of its laid bars, or with
+// bars the user gave, prints no such line.
+TEST(CapitoliPilastriTaglioTravi, TabellaFlessioneTraviCampataNonVerificataBarraPerBarra)
+{
+    auto& e = EsempioVerificatoCPT();
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_non_barra_per_barra";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::TCampata::FileChiudi();
+    struct TRipristina {
+        std::string base, rel;
+        ~TRipristina()
+        {
+            checkdata::TCampata::FileChiudi();
+            report::NomeFileTmpRel = rel;
+            checkdata::ImpostaNomeFileTmp(base);
+        }
+    } ripristina{e.Base, report::NomeFileTmpRel};
+    report::NomeFileTmpRel = (dir / "Archivio.mvq").string();
+    checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
+    const std::string nota = checks::NotaNonVerificataBarraPerBarra;
+    EXPECT_NE(nota.find(checks::TestoNonVerificataBarraPerBarra), std::string::npos);
+    struct TCaso {
+        const char* Nome;
+        checks::TOrigineFerriFacce Origine;
+        bool SezioniBarre, Nota;
+    };
+    const TCaso casi[] = {{"barre posate senza verifica barra per barra", checks::TOrigineFerriFacce::Posate, false, true},
+                          {"barre posate verificate barra per barra", checks::TOrigineFerriFacce::Posate, true, false},
+                          {"barre date", checks::TOrigineFerriFacce::Date, false, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.Nome);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Piano = 1;
+        c->Forma = u'R';
+        c->Ni = 1, c->Nf = 2;
+        using P = checkdata::TCampataPreFleSLU;
+        c->Mat_CA.PreFle(0).SetBool(P::Eseguita, true);
+        std::vector<checks::TFerriFacceSezione> facce(9);
+        for (auto& f : facce) {
+            f.NumInf = f.NumSup = 4, f.DiamInf = f.DiamSup = 16;
+            f.Origine = k.Origine;
+        }
+        const std::size_t scelte[3] = {0, 4, 8};
+        checks::ScriviFerriFacceCampata(*c, {9}, facce, scelte);
+        if (k.SezioniBarre) {
+            checkdata::TSezioneBarreCampata z;
+            z.x = 250, z.Tipo = 4, z.Coeff = 1.8f;
+            c->Mat_CA.SezioniBarre[0].Sezioni = {z};
+        }
+        EXPECT_EQ(checks::CampataNonVerificataBarraPerBarra(*c, 0), k.Nota);
+        checkdata::TCampata::FileApri(true);
+        c->FileWrite(0);
+        checkdata::TCampata::FileChiudi();
+        const fs::path rtf = dir / "travi_non_barra_per_barra.rtf";
+        ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+        report::StampaTabellaFlessioneTraviCA(false, e.Modello);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        const std::string t = TestoDocumentoRtf(rtf);
+        ASSERT_NE(t.find("1-2"), std::string::npos) << t.substr(0, 2000);
+        EXPECT_EQ(t.find(nota) != std::string::npos, k.Nota) << t.substr(0, 3000);
+    }
 }

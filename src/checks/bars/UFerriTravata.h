@@ -385,6 +385,26 @@ void PuntoFacciaLinea(const TLineaFerri& linea, float s, checkdata::TPuntoFerro&
 // largest excess of a bar over the stock length (0 if none).
 float PiegaFerriSulleAste(const TLineaFerri& linea, TFerriOtt& lavoro);
 
+// The run of a bar record of the line along its members, as a section of
+// the line sees it (FerroServeSezione): its longest chain of segments each
+// within 2.5 degrees of a member and at one depth below its top face (10
+// mm), running one way along the line, over the kinks it is bent round.
+// `SDa`, `SA`: where the run's first and last vertices (`Da`, `A`, 1-based,
+// in the polyline's order) stand along the developed top face (mm, the
+// sections' abscissae: along each member's own axis, its slope's length);
+// past a kink a bar stands in the kink's section, so that an end run on
+// straight across the inner side of a kink stops there and `OltreDa`,
+// `OltreA` keep what its end segments run on beyond it (mm along the bar).
+// `Y`: its depth (mm, negative below the top face). Not `Valida` when no
+// segment runs along a member.
+struct TCorsaSviluppataFerro {
+    bool Valida = false;
+    int Da = 0, A = 0;
+    float SDa = 0, SA = 0, Y = 0;
+    float OltreDa = 0, OltreA = 0;
+};
+TCorsaSviluppataFerro CorsaSviluppataFerro(const TLineaFerri& linea, const checkdata::TFerroTravata& ferro);
+
 // Bars moved into a further layer: `nFerro` the entry of the bar set,
 // `Traslazione` how far (mm) all its points move towards the inside of the
 // section (down for the top face, up for the bottom face), `Eliminato`
@@ -443,20 +463,23 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
 void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                 const TArrayFerroTravata& ferri, const TCampatePrestate& campate);
 
-// The bars `ferri` of a level line as its spans' checks take them bar by
-// bar (TDatiCampataCA::Barre): per span of the line, its check sections
-// along the line and each bar's level run over the span (cm from the first
-// section), an end stopped short of the span's last section or past its
-// first curtailed, one running on past them anchored, the two pieces of a
-// lap one run. An inclined line gives none (its spans are checked at their
-// sections alone). The families are read from the lent records.
+// The bars `ferri` of a line as its spans' checks take them bar by bar
+// (TDatiCampataCA::Barre): per span of the line, its check sections along
+// the line and each bar's run over the span (cm from the first section),
+// an end stopped short of the span's last section or past its first
+// curtailed, one running on past them anchored, the two pieces of a lap
+// one run. A line with sloping members is read along them
+// (BarreCampataLinea). The families are read from the lent records.
 std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovra& modello,
                                                                       const checkdata::TTravata& travata,
                                                                       const TArrayFerroTravata& ferri,
                                                                       const TCampatePrestate& campate);
 
-// The laid bars of span `v` of a level line as the span check takes them
-// bar by bar: each bar's level run over the span, from the span's first
+// The laid bars of span `v` of a line as the span check takes them bar by
+// bar: each bar's run over the span (its level run; on a line with sloping
+// members its run along them, CorsaSviluppataFerro, measured along each
+// member's axis as the check's sections are, the bars bent over the kinks
+// one run), from the span's first
 // line section (cm), and past each of its ends what the bar runs on beyond
 // it, its legs and hooks unrolled (OltreCorsaFerroGen). An end is never
 // taken as anchored by where it stops: the check develops the bar's force
@@ -467,8 +490,8 @@ std::vector<TBarreLineaCampata> BarreDateCampateTravata(const nubrel::TInputMovr
 // there, as the sections count them once). A span drawn against the line
 // (its sections listed from the line's far end: TTravata_Campata::
 // InvCampata) is read in its own frame, every abscissa mirrored, so that
-// its stations rise from its first section as its check's do. None for an
-// inclined line or a span of fewer than two sections.
+// its stations rise from its first section as its check's do. None for a
+// span of fewer than two sections.
 TBarreLineaCampata BarreCampataLinea(const TLineaFerri& l, std::size_t v, const TArrayFerroTravata& ferri);
 
 // Two bar records that are the pieces of one run lapped end to end (the

@@ -1708,6 +1708,27 @@ bool ftPezziSovrapposti(const checkdata::TFerroTravata& a, const checkdata::TFer
     return SovrapposizioneFerriTravata(a, b, x0, x1);
 }
 
+// The same on a line with sloping members: the two runs compared along the
+// members (CorsaSviluppataFerro), where a lap on a slope lies at one depth
+// below the face though not at one height.
+bool ftPezziSovrappostiLinea(const TLineaFerri& l, bool inclinata, const checkdata::TFerroTravata& a,
+                             const checkdata::TFerroTravata& b)
+{
+    if (!inclinata)
+        return ftPezziSovrapposti(a, b);
+    if (a.TipoFerro != b.TipoFerro || a.Num != b.Num || a.fi != b.fi)
+        return false;
+    const auto ca = CorsaSviluppataFerro(l, a), cb = CorsaSviluppataFerro(l, b);
+    if (!ca.Valida || !cb.Valida || std::fabs(ca.Y - cb.Y) > 1.0f)
+        return false;
+    const float a0 = std::min(ca.SDa, ca.SA), a1 = std::max(ca.SDa, ca.SA);
+    const float b0 = std::min(cb.SDa, cb.SA), b1 = std::max(cb.SDa, cb.SA);
+    const float sov = std::min(a1, b1) - std::max(a0, b0);
+    const float lap =
+        std::max({SovrapposizioneMaxSuAncoraggio * std::max({a.AncIni, a.AncFin, b.AncIni, b.AncFin}), 200.0f});
+    return sov > 0 && sov <= lap + 2.0f && (a0 < b0) != (a1 > b1);
+}
+
 } // namespace
 
 bool SovrapposizioneFerriTravata(const checkdata::TFerroTravata& a, const checkdata::TFerroTravata& b, float& x0,
@@ -1754,6 +1775,7 @@ bool FerriPosatiInCampataGen(const TLineaFerri& l, std::size_t v, const TArrayFe
             return false;
         const std::size_t ns = tab[0].size();
         const auto& sez = l.Campate[v].Sezioni;
+        const bool inclinata = LineaInclinata(l);
         for (std::size_t j = 0; j < sez.size() && j / ns < tab.size(); ++j) {
             const float x = std::clamp(sez[j].X, xs, xe);
             TFerriFacceSezione& f = tab[j / ns][j % ns];
@@ -1767,7 +1789,7 @@ bool FerriPosatiInCampataGen(const TLineaFerri& l, std::size_t v, const TArrayFe
                 // Within a lap the two pieces carry one set of bars.
                 bool giunto = false;
                 for (std::size_t j = 0; j < i && !giunto; ++j)
-                    giunto = ftPezziSovrapposti(ferri[servono[j]], b);
+                    giunto = ftPezziSovrappostiLinea(l, inclinata, ferri[servono[j]], b);
                 if (giunto)
                     continue;
                 if (superiore(b.TipoFerro)) {
@@ -1876,8 +1898,11 @@ TBarreLineaCampata BarreCampataLinea(const TLineaFerri& l, std::size_t v, const 
 {
     using namespace checkdata;
     TBarreLineaCampata linea;
-    if (v >= l.Campate.size() || LineaInclinata(l) || l.Campate[v].Sezioni.size() < 2)
+    if (v >= l.Campate.size() || l.Campate[v].Sezioni.size() < 2)
         return linea;
+    // A line with sloping members is read along them: the sections stand
+    // along each member's own axis, and so do the bars' runs.
+    const bool inclinata = LineaInclinata(l);
     const auto& sez = l.Campate[v].Sezioni;
     const float x0 = sez.front().X, x1 = sez.back().X;
     // A span drawn against the line (its first node at the line's far end)
@@ -1913,20 +1938,38 @@ TBarreLineaCampata BarreCampataLinea(const TLineaFerri& l, std::size_t v, const 
         const auto& f = ferri[k];
         if (f.Num <= 0 || f.fi == 0 || !(superiore(f.TipoFerro) || inferiore(f.TipoFerro)))
             continue;
-        const auto c = ftCorsa(f);
-        if (!c.Valida || c.X1 < lo || c.X0 > hi)
+        float x0 = 0, x1 = 0, oltreDa = 0, oltreA = 0;
+        bool avanti = true;
+        if (inclinata) {
+            const auto c = CorsaSviluppataFerro(l, f);
+            if (!c.Valida)
+                continue;
+            x0 = std::min(c.SDa, c.SA), x1 = std::max(c.SDa, c.SA);
+            avanti = c.SDa <= c.SA;
+            // What its end segments run on past a kink's section, then the
+            // rest of the polyline.
+            oltreDa = c.OltreDa + OltreCorsaFerroGen(f, c.Da, 1);
+            oltreA = c.OltreA + OltreCorsaFerroGen(f, c.A, f.Nv);
+        } else {
+            const auto c = ftCorsa(f);
+            if (!c.Valida)
+                continue;
+            x0 = c.X0, x1 = c.X1;
+            avanti = f.Vertici[static_cast<std::size_t>(c.Da)].x <= f.Vertici[static_cast<std::size_t>(c.A)].x;
+            oltreDa = OltreCorsaFerroGen(f, c.Da, 1), oltreA = OltreCorsaFerroGen(f, c.A, f.Nv);
+        }
+        if (x1 < lo || x0 > hi)
             continue;
         // The polyline's end beyond the run's left end and its right one.
-        const bool avanti = f.Vertici[static_cast<std::size_t>(c.Da)].x <= f.Vertici[static_cast<std::size_t>(c.A)].x;
-        const float oltreDa = OltreCorsaFerroGen(f, c.Da, 1), oltreA = OltreCorsaFerroGen(f, c.A, f.Nv);
-        const float e0 = c.X0 - (avanti ? oltreDa : oltreA), e1 = c.X1 + (avanti ? oltreA : oltreDa);
-        corse.push_back({k, c.X0, c.X1, e0, e1});
+        const float e0 = x0 - (avanti ? oltreDa : oltreA), e1 = x1 + (avanti ? oltreA : oltreDa);
+        corse.push_back({k, x0, x1, e0, e1});
     }
     // Lapped pieces into one run.
     std::vector<bool> fuso(corse.size(), false);
     for (std::size_t i = 0; i < corse.size(); ++i)
         for (std::size_t j = i + 1; j < corse.size(); ++j)
-            if (!fuso[i] && !fuso[j] && ftPezziSovrapposti(ferri[corse[i].Ferro], ferri[corse[j].Ferro])) {
+            if (!fuso[i] && !fuso[j] &&
+                ftPezziSovrappostiLinea(l, inclinata, ferri[corse[i].Ferro], ferri[corse[j].Ferro])) {
                 corse[i].X0 = std::min(corse[i].X0, corse[j].X0);
                 corse[i].X1 = std::max(corse[i].X1, corse[j].X1);
                 corse[i].E0 = std::min(corse[i].E0, corse[j].E0);

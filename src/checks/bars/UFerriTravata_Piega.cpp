@@ -314,6 +314,98 @@ float PiegaFerriSulleAste(const TLineaFerri& linea, TFerriOtt& lavoro)
     return eccesso > 0.5f ? eccesso : 0.0f;
 }
 
+TCorsaSviluppataFerro CorsaSviluppataFerro(const TLineaFerri& l, const checkdata::TFerroTravata& f)
+{
+    TCorsaSviluppataFerro migliore;
+    const auto aste = fpAste(l);
+    const int nv = std::min<int>(f.Nv, checkdata::TFerroTravata::MaxVertici);
+    if (aste.empty() || nv < 2)
+        return migliore;
+    const std::size_t na = aste.size();
+    // Member m starts at a kink of the line: the kink's section bounds it.
+    auto ginocchio = [&](std::size_t m) {
+        return m > 0 && m < na && std::fabs(aste[m].A - aste[m - 1].A) > fpTolPendenza;
+    };
+    // A segment runs along a member when it lies within 2.5 degrees of it
+    // at one depth (10 mm: a bar straightened over slight kinks keeps
+    // within that of its place); legs and stub legs do not.
+    const double senoMax = std::sin(2.5 * 3.14159265358979323846 / 180.0);
+    struct TSegmento {
+        int Asta = -1;
+        double Y = 0;
+        double S0 = 0, S1 = 0;           // along the face, at its two vertices (clamped)
+        double Oltre0 = 0, Oltre1 = 0;   // its length past the clamp at each vertex
+    };
+    std::vector<TSegmento> seg(static_cast<std::size_t>(nv));
+    for (int k = 1; k < nv; ++k) {
+        const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+        const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
+        const TVet d{double(b.x) - a.x, double(b.y) - a.y};
+        const double len = std::hypot(d.x, d.y);
+        if (!(len > 0))
+            continue;
+        double sovrapposto = 0;
+        for (std::size_t m = 0; m < na; ++m) {
+            const auto& w = aste[m];
+            if (std::fabs(d.x * w.uy - d.y * w.ux) / len > senoMax)
+                continue;
+            const TVet pa = TVet{a.x, a.y} - fpK(w), pb = TVet{b.x, b.y} - fpK(w);
+            const double ta = fpScal(pa, fpU(w)), tb = fpScal(pb, fpU(w));
+            const double ya = fpScal(pa, fpN(w)), yb = fpScal(pb, fpN(w));
+            const double ym = (ya + yb) / 2;
+            if (std::fabs(ya - yb) > 10.0 || ym > 1.0 || ym < -(w.H + 1.0))
+                continue;
+            // Its share of the member's stretch; the line's end members run on.
+            const double lo = m == 0 ? -1e30 : -w.H, hi = m + 1 == na ? 1e30 : w.L + w.H;
+            const double o = std::min(std::max(ta, tb), hi) - std::max(std::min(ta, tb), lo);
+            if (!(o > sovrapposto))
+                continue;
+            sovrapposto = o;
+            auto& z = seg[static_cast<std::size_t>(k)];
+            z.Asta = static_cast<int>(m);
+            z.Y = ym;
+            // Past a kink the bar stands in the kink's section: what it runs
+            // on beyond is no run of its own along this member.
+            const double tMin = ginocchio(m) ? 0.0 : -1e30, tMax = ginocchio(m + 1) ? w.L : 1e30;
+            const double ca = std::clamp(ta, tMin, tMax), cb = std::clamp(tb, tMin, tMax);
+            z.S0 = w.S0 + ca, z.S1 = w.S0 + cb;
+            z.Oltre0 = std::fabs(ta - ca), z.Oltre1 = std::fabs(tb - cb);
+        }
+    }
+    for (int k = 1; k < nv;) {
+        const auto& primo = seg[static_cast<std::size_t>(k)];
+        if (primo.Asta < 0 || std::fabs(primo.S1 - primo.S0) <= 0) {
+            ++k;
+            continue;
+        }
+        const double verso = primo.S1 - primo.S0;
+        double sA = primo.S0, sB = primo.S1, oltreB = primo.Oltre1;
+        int j = k + 1;
+        while (j < nv) {
+            const auto& z = seg[static_cast<std::size_t>(j)];
+            const auto& prec = seg[static_cast<std::size_t>(j - 1)];
+            if (z.Asta < 0 || std::abs(z.Asta - prec.Asta) > 1 || std::fabs(z.Y - primo.Y) > 10.0 ||
+                (z.S1 - z.S0) * verso <= 0)
+                break;
+            // A bar bent over a kink runs on from one member's frame into
+            // the next one's: the run spans both.
+            sB = z.S1;
+            oltreB = z.Oltre1;
+            ++j;
+        }
+        if (std::fabs(sB - sA) > std::fabs(migliore.SA - migliore.SDa) || !migliore.Valida) {
+            migliore.Valida = true;
+            migliore.Da = k, migliore.A = j;
+            migliore.SDa = static_cast<float>(sA), migliore.SA = static_cast<float>(sB);
+            migliore.Y = static_cast<float>(primo.Y);
+            migliore.OltreDa = static_cast<float>(primo.Oltre0);
+            migliore.OltreA = static_cast<float>(oltreB);
+        }
+        k = j;
+    }
+    return migliore;
+}
+
 bool FerroServeSezione(const TLineaFerri& l, const checkdata::TFerroTravata& f, float s)
 {
     using checkdata::TFerroTravata;

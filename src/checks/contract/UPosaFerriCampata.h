@@ -94,7 +94,8 @@ struct TBarreLineaCampata {
 // by the start support's share of what the line's sections run beyond the
 // check's (the two supports' half widths, split as `appoggioInizio` and
 // `appoggioFine`, cm; halves where both are 0). None when the two lists
-// differ in length or do not rise.
+// differ in length or do not rise together (a section listed twice in
+// both, the bend of a broken span, is no fall).
 std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata& b, const std::vector<float>& ascisse,
                                                        float appoggioInizio, float appoggioFine);
 

@@ -309,11 +309,17 @@ std::vector<TBarraDataCampataCA> BarreSuSezioniCampata(const TBarreLineaCampata&
 {
     const auto& s = b.Stazioni;
     const std::size_t n = s.size();
-    if (n < 2 || ascisse.size() != n)
+    if (n < 2 || ascisse.size() != n || !(s.back() > s.front()) || !(ascisse.back() > ascisse.front()))
         return {};
-    for (std::size_t k = 1; k < n; ++k)
-        if (!(s[k] > s[k - 1]) || !(ascisse[k] > ascisse[k - 1]))
+    // A broken span lists the section at its bend twice (the end of one
+    // member, the start of the next), in both lists: they rise together,
+    // or stay together.
+    for (std::size_t k = 1; k < n; ++k) {
+        const bool salgono = s[k] > s[k - 1] && ascisse[k] > ascisse[k - 1];
+        const bool restano = s[k] == s[k - 1] && ascisse[k] == ascisse[k - 1];
+        if (!salgono && !restano)
             return {};
+    }
     // What the line's sections run beyond the check's: the supports' half
     // widths, the start's share of it before the check's first section.
     const double oltre = std::max(0.0, (double(s.back()) - s.front()) - (double(ascisse.back()) - ascisse.front()));

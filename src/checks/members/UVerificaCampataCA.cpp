@@ -15,6 +15,7 @@
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/existing/UTaglioCiclicoCA.h"
 #include "checks/sections/UAncoraggioBarre.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
@@ -1661,6 +1662,19 @@ checkdata::TSezioniBarreCampata SezioniBarreRecordCA(const TEsitoSezioniBarreCA&
         r.Sezioni.push_back(k);
     }
     return r;
+}
+
+bool CampataNonVerificataBarraPerBarra(const checkdata::TCampata& c, int ls)
+{
+    if (c.Mater != checkdata::MatCA || ls < 0 ||
+        static_cast<std::size_t>(ls) >= std::size(c.Mat_CA.SezioniBarre) ||
+        c.Mat_CA.SezioniBarre[static_cast<std::size_t>(ls)].Governante())
+        return false;
+    for (const auto& el : LeggiFerriFacceCampata(c))
+        for (const auto& f : el)
+            if (f.Origine == TOrigineFerriFacce::Posate)
+                return true;
+    return false;
 }
 
 const char* TestoTipoSezioneBarreCA(TTipoSezioneBarreCA t)

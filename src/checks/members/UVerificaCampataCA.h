@@ -352,6 +352,18 @@ std::string NomeSezioneBarreCA(float x, uint8_t tipo);
 // (MRd 13519.79 daNm); M- = ...; V = 10625 daN (VRd ...); coefficiente 0.784."
 std::string DescrizioneSezioneBarreCA(const checkdata::TSezioneBarreCampata& z, float x);
 
+// A span whose bars its beam line laid (faces of origin "Posate") while its
+// check at limit state `ls` (0 ultimate or SLV, 1 SLC, 2 SLD) kept no
+// section of them bar by bar (a lattice beam, FRP strips on its faces, an
+// assessment's PGA step): it was checked with its sections' counts alone,
+// which is no pass of the bars where they change. The result window and the
+// report say so in these words.
+bool CampataNonVerificataBarraPerBarra(const checkdata::TCampata& c, int ls = 0);
+inline constexpr const char* TestoNonVerificataBarraPerBarra = "non verificata barra per barra";
+inline constexpr const char* NotaNonVerificataBarraPerBarra =
+    "Campata non verificata barra per barra: le barre posate dalla travata sono verificate solo con le armature "
+    "delle sezioni di verifica";
+
 struct TZonaCampataCA {
     float Inizio = 0, Fine = 0;        // cm
     float VEd = 0, TEd = 0;            // daN, daN·cm (capacity design included)

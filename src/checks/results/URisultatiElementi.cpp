@@ -1400,17 +1400,10 @@ void AggiungiSezioniBarreDate(TRisultatiElemento& r, int g, const checkdata::TCa
         return;
     if (!gov) {
         // Bars a beam line laid and no section of theirs: the span is
-        // checked with its sections' counts alone (an inclined line, a
-        // lattice beam, FRP strips on its faces, an assessment's PGA
-        // step), which is no pass of the bars where they change.
-        bool posate = false;
-        for (const auto& el : LeggiFerriFacceCampata(c))
-            for (const auto& f : el)
-                posate = posate || f.Origine == TOrigineFerriFacce::Posate;
-        if (posate)
-            r.Aggiungi(g, "Barre posate", "non verificata barra per barra", EsitoRigaSemplice,
-                       "Campata non verificata barra per barra: le barre posate dalla travata sono verificate "
-                       "solo con le armature delle sezioni di verifica");
+        // checked with its sections' counts alone.
+        if (CampataNonVerificataBarraPerBarra(c, ls))
+            r.Aggiungi(g, "Barre posate", TestoNonVerificataBarraPerBarra, EsitoRigaSemplice,
+                       NotaNonVerificataBarraPerBarra);
         return;
     }
     const int gb = r.Aggiungi(g, "Sezioni delle barre date");

@@ -803,6 +803,7 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
             const auto d = DeformazioniClsVer(m, c->Tipologia);
             testa.push_back(TCellaRel::Numero(d.ec2, "%1.2f"));
             testa.push_back(TCellaRel::Numero(d.ecu2, "%1.2f"));
+            bool stampata = false;
             for (std::size_t r = 0; r < 3; ++r) {
                 // A lattice beam is checked at its two ends only.
                 if (prefabbricata && r == 1)
@@ -852,6 +853,18 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                 }
                 tab.Riga(riga);
                 testa.assign(7, TCellaRel());
+                stampata = true;
+            }
+            // A span whose laid bars were not checked where they change says
+            // so under its rows, as the result window does: its sections'
+            // pass is not the bars'.
+            if (stampata && checks::CampataNonVerificataBarraPerBarra(*c, 0)) {
+                std::vector<TCellaRel> riga(23);
+                riga[5] = std::string(checks::NotaNonVerificataBarraPerBarra);
+                std::vector<bool> unione(23, false);
+                for (std::size_t k = 5; k < 23; ++k)
+                    unione[k] = true;
+                tab.Riga(riga, unione);
             }
             // Given bars checked where they change: their governing section
             // in one line under the span's three.
