@@ -14,7 +14,9 @@
 // the butt-welded splices of two HEB 200 columns and of two IPE 300 beams
 // (designers/riferimenti/saldatura_testa.py), a beam butt-welded on a
 // column's flange or web and secondaries on a primary's web
-// (designers/riferimenti/saldatura_appoggio.py).
+// (designers/riferimenti/saldatura_appoggio.py); connecting ribs on a
+// column's web and flange and on a primary's web
+// (designers/riferimenti/nervatura_collegamento.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py.
@@ -4084,6 +4086,144 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
     EXPECT_EQ(d.UnioniUdf[0].Dati.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 0);
     EXPECT_NEAR(d.Asta(p1).ConFi, -8.155, 1e-5);
     EXPECT_FLOAT_EQ(d.Asta(s1).ConIn, 1.23f);
+}
+
+// Connecting ribs of an IPE 300 (designers/riferimenti/nervatura_collegamento.py):
+// on a HEB 200's web (32, the side's direction 3) and flange (direction 1),
+// 150 kN; on an IPE 450 primary's web with the tops flush, the secondary
+// notched 35.6 deep and 88.3 long, one rib under 120 kN and 40 kN of axial
+// force with 60 kN of a secondary on the web's other face (22), two ribs
+// under 160 kN (35). Each registered with its end piece and notches, designed
+// again to the same record, reported and drawn; 400 kN on the column's web,
+// or a moment, refused with nothing registered.
+TEST(UdfElabora, NervatureDiCollegamento)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+    fs::create_directories(dir);
+    const auto rapporti = [](const TEsitoUnione& e) {
+        std::vector<double> r;
+        for (const auto& v : e.Verifiche)
+            r.push_back(v.Sollecitazione / v.Resistenza);
+        return r;
+    };
+    const struct {
+        const char* nome;
+        TEnumUnioni k;
+        int32_t direzione;
+        float V, N, M, Vopposto;
+        float concio, sagSh, sagSb;
+        std::vector<double> attesi;
+    } casi[] = {
+        {"32_anima", UNI_UdfTM_32, 3, 15000, 0, 0, 0, 1.5f, 0, 0,
+         {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.2505, 0.4934}},
+        {"32_ala", UNI_UdfTM_32, 1, 15000, 0, 0, 0, 11.0f, 0, 0,
+         {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.4934}},
+        {"22", UNI_UdfTM_22, 1, 12000, -4000, 0, 6000, 1.47f, 3.56f, 8.83f,
+         {0.7331, 0.6617, 0.8600, 0.3607, 0.3923, 0.1942, 0.0839, 0.0773, 0.5023, 0.6680, 0.2948, 0.4406, 0.4598}},
+        {"35", UNI_UdfTM_35, 1, 16000, 0, 0, 0, 1.47f, 3.56f, 8.83f,
+         {0.4154, 0.3749, 0.9415, 0.2405, 0.2616, 0.1262, 0.3349, 0.8906, 0.1279, 0.5874, 0.2632}},
+        {"32_rifiutata", UNI_UdfTM_32, 3, 40000, 0, 0, 0, 0, 0, 0, {}},
+        {"22_momento", UNI_UdfTM_22, 1, 12000, 0, 300000, 0, 0, 0, 0, {}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 450", 450, 190, 9.4f, 14.6f, 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        const bool colonna = k.k == UNI_UdfTM_32;
+        int32_t b = 0, s2 = 0;
+        if (colonna) {
+            t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+            b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        } else {
+            t.Asta(t.Nodo(-400, 0, 300), n, 3, true);
+            t.Asta(n, t.Nodo(400, 0, 300), 3, true);
+            b = t.Asta(n, t.Nodo(0, 400, 300), 2, true);
+            // Tops flush: the secondary's axis 75 mm above the primary's.
+            d.Asta(b).NiPosZ = -7.5f;
+            if (k.Vopposto > 0) {
+                s2 = t.Asta(n, t.Nodo(0, -400, 300), 2, true);
+                d.Asta(s2).NiPosZ = -7.5f;
+            }
+        }
+        for (const auto& [a, V, N, M] : {std::tuple{b, k.V, k.N, k.M}, std::tuple{s2, k.Vopposto, 0.0f, 0.0f}})
+            if (a > 0)
+                for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+                    for (auto* q : {&e->p, &e->n})
+                        q->N = N, q->T13 = V, q->M13 = M;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        const auto pos = [&](int32_t a) {
+            for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+                if (d.Selez.Trv.Elem[i].Num == a)
+                    return i;
+            return 0;
+        };
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k.k, c.Direzione = k.direzione;
+        if (colonna) {
+            c.AstaPri1 = pos(b);
+        } else {
+            c.AstaPri1 = pos(1), c.AstaPri2 = pos(2), c.AstaSec1 = pos(b);
+        }
+        const bool ok = d.CalcolaCaso(c);
+        if (k.attesi.empty()) {
+            EXPECT_FALSE(ok);
+            const std::string testo = k.M > 0 ? "Nervatura: la trave porta all'unione un momento di 30,00 kNm, che la "
+                                                "nervatura non trasmette"
+                                              : "Nessun numero di bulloni verifica l'unione";
+            EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+            EXPECT_TRUE(dl.s->HaMostrato(testo));
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+            continue;
+        }
+        ASSERT_TRUE(ok) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto r = rapporti(d.EsitoCaso);
+        ASSERT_EQ(r.size(), k.attesi.size());
+        for (std::size_t i = 0; i < r.size(); ++i)
+            EXPECT_NEAR(r[i], k.attesi[i], 5e-4) << d.EsitoCaso.Verifiche[i].Nome;
+        const int32_t i = d.Nodo(n).VetUnioni[k.direzione].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, k.k);
+        const auto& rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(rec.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+        EXPECT_FLOAT_EQ(rec.Leggi<float>(TDatiUdfTM::NervaturaAltezza), 220);
+        EXPECT_FLOAT_EQ(u.FlaHsupD, 0);
+        EXPECT_NEAR(d.Asta(b).ConIn, k.concio, 1e-5);
+        EXPECT_NEAR(d.Asta(b).NiSagSh, k.sagSh, 1e-5);
+        EXPECT_NEAR(d.Asta(b).NiSagSb, k.sagSb, 1e-5);
+        EXPECT_FLOAT_EQ(d.Asta(b).NiSagIh, 0);
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        EXPECT_TRUE(es.Verificato);
+        // The bill's parts: the rib (two of 35), its bolts and welds.
+        ASSERT_EQ(es.Parti.Piastre.size(), 1u);
+        EXPECT_EQ(es.Parti.Piastre[0].Numero, k.k == UNI_UdfTM_35 ? 2 : 1);
+        EXPECT_EQ(es.Parti.Bulloni.size(), 1u);
+        EXPECT_EQ(es.Parti.Saldature.size(), 1u);
+        const TDatiUdfTM prima = rec;
+        ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati == prima);
+        std::vector<fs::path> fogli;
+        const std::string nome = std::string("nervatura_") + k.nome;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(i), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        {
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("UNIONE VERIFICATA"), std::string::npos);
+        }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
 }
 
 TEST(UdfElabora, GiuntiSaldatiSuAppoggio)

@@ -174,6 +174,30 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     return true;
 }
 
+bool RelazioneNervatura(const std::filesystem::path& file, const TDatiNervatura& d, const TNervatura& p)
+{
+    if (!Apri(file, d.Doppia ? "Unione con doppia nervatura di collegamento bullonata"
+                             : "Unione con nervatura di collegamento bullonata"))
+        return false;
+    TChiudi chiudi;
+    RigheTraveAppoggiata(d.Trave, d.fyTrave, d.fuTrave, d.V, d.N);
+    if (d.tSupporto > 0)
+        Riga("Faccia d'appoggio: spessore " + F(d.tSupporto, 1) + " mm, fy " + F(d.fySupporto, 0) + " N/mm²");
+    if (d.IntaglioSopra > 0 || d.IntaglioSotto > 0)
+        Riga("Intagli della trave: superiore " + Mm(d.IntaglioSopra) + " mm, inferiore " + Mm(d.IntaglioSotto) + " mm");
+    Riga(std::string(d.Doppia ? "Due nervature, una per faccia dell'anima" : "Nervatura") + ": spessore " + Mm(d.tp) +
+         " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) + " N/mm², saldature a = " + Mm(d.a) + " mm");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + (d.Doppia ? " a doppia sezione" : "") +
+         ": e1 = " + Mm(d.e1) + ", p1 = " + Mm(d.p1) + ", e2 = " + Mm(d.e2) +
+         " mm, distanza della trave dall'appoggio " + Mm(d.Gioco) + " mm");
+    if (p.Progettato || p.NumBulloni > 0)
+        Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; nervatura " + Mm(p.Larghezza) + " x " +
+             Mm(p.Altezza) + " mm, a " + Mm(p.Quota) + " mm dall'estradosso della trave; snellezza come puntone "
+             "dalle saldature ai bulloni " + F(p.Snellezza, 1));
+    Verifiche(p);
+    return true;
+}
+
 bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrette& d, const TSquadrette& p)
 {
     if (!Apri(file, "Unione con doppia squadretta d'anima bullonata"))
