@@ -1284,7 +1284,7 @@ TEST(UdfElabora, FlangeSulleAliConSedia)
 // M16, the 12 mm plate, the column's web under the weld's half; the brace
 // ends 31.577 cm from the node. With a beam on each flange and a brace
 // under each (18) the same plates and gussets; a brace over the beam where
-// the extension is: refused, nothing registered.
+// the extension is: a flush plate.
 TEST(UdfElabora, FlangiaSullAlaConControvento)
 {
     auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
@@ -1324,15 +1324,41 @@ TEST(UdfElabora, FlangiaSullAlaConControvento)
         c.NumElem = n, c.TipoUnione = caso == 18 ? UNI_UdfTM_18 : UNI_UdfTM_16, c.Direzione = 1;
         c.AstaPri1 = i1, c.AstaPri2 = i2, c.TraCtv1 = k1, c.TraCtv4 = k2;
         if (caso == 0) {
-            EXPECT_FALSE(d.CalcolaCaso(c));
-            EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Fazzoletto del controvento sul lato dell'estensione della flangia: "
-                                               "fazzoletto ed estensione si sovrappongono (controvento 1 sopra la trave",
-                                               0),
-                      0u)
-                << d.EsitoCaso.Motivo;
-            EXPECT_TRUE(d.Unioni.empty());
-            EXPECT_TRUE(d.UnioniUdf.empty());
-            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            // A flush plate (designers/riferimenti/flangia_rasa_ala_controvento.py):
+            // 15 mm, its interaction 0.895500; the beam 11.5 cm from the axis.
+            ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+            EXPECT_TRUE(d.EsitoCaso.Verificato);
+            const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+            ASSERT_GE(u, 0);
+            const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+            TDatiUdfTM::TFazzolettiFlangia z;
+            ASSERT_TRUE(r.FazzolettiFlangia(z));
+            EXPECT_EQ(z.Soluzione, TDatiUdfTM::FlangiaRasa);
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+            const auto& v = d.EsitoCaso.Verifiche;
+            const auto it = std::find_if(v.begin(), v.end(), [](const auto& x) {
+                return x.Nome == "Interazione di momento e sforzo normale";
+            });
+            ASSERT_NE(it, v.end());
+            EXPECT_NEAR(it->Sollecitazione / it->Resistenza, 0.895500, 5e-6);
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.5f);
+            TEsitoUnione e;
+            std::string motivo;
+            EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+            EXPECT_TRUE(e.Verificato);
+            const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+            fs::create_directories(dir);
+            std::vector<fs::path> fogli;
+            ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_rasa_ala_controvento.rtf",
+                                        dir / "flangia_rasa_ala_controvento", fogli, motivo))
+                << motivo;
+            ASSERT_EQ(fogli.size(), 2u);
+            for (const auto& f : fogli) {
+                const auto esito = controllo_dxf::Controlla(f);
+                if (!esito.saltato) {
+                    EXPECT_TRUE(esito.ok) << esito.log;
+                }
+            }
             continue;
         }
         ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;

@@ -512,7 +512,8 @@ struct TDatiFlangia {
     // the shear over its length.
     bool Contropiastra = false;
     double SbordoContropiastra = 50;
-    // A flush plate (`Rasa`, on the column's web or a counter-plate only):
+    // A flush plate (`Rasa`, on a column only; on its flange the first row
+    // is the column's end row, the column taken as ending at the beam's top):
     // no extension, the plate ending at the beam's flanges, both tension
     // rows inside the beam's depth, the first `Sotto` below the pulled
     // flange, the second `PassoRasa` below it (0: 3 d0 up to whole 5 mm).
@@ -825,9 +826,9 @@ inline constexpr const char* kAltezzaFazzolettoDaVerificare =
 // the brace's end shear square to the gusset, its moment C bends the
 // flange's strips beside the weld, CRd = 2 mpl,f Lv (the web under them
 // left out, on the safe side), F / P + C / CRd <= 1. The braces of each
-// flange summed on it, the worse flange's reported. The flush plate of the
-// web is not tried on a flange: a gusset on the extension's side is
-// refused (`ERR_FazzolettoSuEstensione`).
+// flange summed on it, the worse flange's reported. A gusset on the
+// extension's side takes the flush plate there too, refused
+// (`ERR_FazzolettoSuEstensione`) where it fails.
 inline constexpr const char* kAltezzaFazzolettoAlaDaVerificare =
     "altezza del fazzoletto del controvento entro l'ala della colonna che finisce al nodo da verificare a parte";
 struct TDatiFlangiaControvento {

@@ -304,13 +304,15 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     const bool dueLati = anima && d.DueLati;
     const bool rasa = p.Rasa;
     const bool dueAli = colonna && !anima && !contro && d.DueAli;
-    if (!Apri(file, dueAli ? "Giunto trave-colonna con flange estese sulle due ali della colonna"
+    if (!Apri(file, dueAli && rasa ? "Giunto trave-colonna con flange a filo sulle due ali della colonna"
+                    : dueAli       ? "Giunto trave-colonna con flange estese sulle due ali della colonna"
                     : contro && rasa  ? "Giunto trave-colonna con flangia a filo su contropiastra saldata alle ali della colonna"
                     : dueLati && rasa ? "Giunto trave-colonna con flange a filo sulle due facce dell'anima della colonna"
                     : anima && rasa   ? "Giunto trave-colonna con flangia a filo sull'anima della colonna"
                     : contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
                     : dueLati ? "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"
                     : anima ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
+                    : colonna && rasa ? "Giunto trave-colonna con flangia a filo sull'ala della colonna"
                     : colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
                               : "Giunto trave-trave con flangia estesa"))
         return false;
@@ -407,8 +409,10 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                      F(d.MAltraMax / 1e6) + " kNm (positivo dove gira come M), al loro accoppiamento peggiore");
             Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "
                                      : "Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): ") +
-                 "fila esterna " + F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
-                 " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN");
+                 (p.Rasa ? "prima fila, come fila d'estremità con la colonna finita all'estradosso della trave, "
+                         : "fila esterna ") +
+                 F(p.Fr1Colonna / 1e3) + " kN, " + (p.Rasa ? "seconda fila " : "fila interna ") +
+                 F(p.Fr2Colonna / 1e3) + " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN");
             Riga("Colonna, tensione di compressione nell'anima alla radice del raccordo σcom,Ed = " +
                  F(p.SigmaColonna, 1) + " N/mm², kwc = " + F(p.kwc, 3) + "; anima compressa (6.2.6.2) " +
                  F(p.FcColonna / 1e3) + " kN" + (costole ? ", affidata alle costole" : ""));

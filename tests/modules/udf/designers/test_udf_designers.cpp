@@ -1780,8 +1780,8 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
 // the beam's flange and the column's flange face, 100 from the axis (10 mm,
 // 3 M24, 305 by 405); the plate 12 mm under the brace's 77.78 kN and its
 // moment; the column's web under the weld's half, the flange's strips for
-// the end shear's moment. A brace on the extension's side is refused (no
-// flush plate on a flange); a beam on each flange takes the braces of both.
+// the end shear's moment. A brace on the extension's side takes a flush
+// plate; a beam on each flange takes the braces of both.
 TEST(UdfDesigners, FlangiaSullAlaConControvento)
 {
     TDatiFlangiaControvento d;
@@ -1828,13 +1828,42 @@ TEST(UdfDesigners, FlangiaSullAlaConControvento)
     auto fine = d;
     fine.Flangia.ColonnaInterrotta = true;
     EXPECT_EQ(ProgettaFlangiaControvento(fine).Parziale, kAltezzaFazzolettoAlaDaVerificare);
-    // The brace over the beam where the extension is: refused.
+    // The brace over the beam where the extension is: a flush plate, its
+    // rows on the column's flange the first as an end row at the beam's
+    // top (flangia_rasa_ala_controvento.py), 15 mm.
     auto sopra = d;
     sopra.Controventi[0].Alzo = 45;
     const auto q = ProgettaFlangiaControvento(sopra);
-    EXPECT_EQ(q.Errore, ERR_FazzolettoSuEstensione);
-    EXPECT_FALSE(q.Verificato());
-    EXPECT_NE(q.Messaggio.find("sull'ala della colonna la flangia a filo non è prevista"), std::string::npos);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_TRUE(q.DatiFlangia.Rasa);
+    EXPECT_TRUE(q.Flangia.Rasa);
+    EXPECT_EQ(q.Flangia.PassoRasa, 70);
+    EXPECT_DOUBLE_EQ(q.Flangia.Spessore, 15);
+    EXPECT_NEAR(q.Flangia.Fr1Colonna / 1e3, 225.675, 5e-3);
+    EXPECT_NEAR(q.Flangia.Fr2Colonna / 1e3, 243.675, 5e-3);
+    EXPECT_NEAR(q.Flangia.GruppoColonna / 1e3, 371.060, 5e-3);
+    EXPECT_NEAR(q.Flangia.Fr1 / 1e3, 198.860, 5e-3);
+    EXPECT_NEAR(q.Flangia.Fr2 / 1e3, 83.163, 5e-3);
+    EXPECT_NEAR(q.Flangia.MRd / 1e6, 62.978, 5e-4);
+    const auto voceQ = [&](const std::string& nome) {
+        const auto it =
+            std::find_if(q.Verifiche.begin(), q.Verifiche.end(), [&](const TVerifica& v) { return v.Nome == nome; });
+        return it == q.Verifiche.end() ? -1.0 : it->Rapporto();
+    };
+    EXPECT_NEAR(voceQ("Interazione di momento e sforzo normale"), 0.937414, 5e-6);
+    EXPECT_NEAR(voceQ("Interazione di momento di segno opposto e sforzo normale"), 0.506197, 5e-6);
+    {
+        const fs::path dq = Cartella();
+        // The plate's sheet and the gusset's.
+        const auto fogli = DisegnaFlangiaControvento(dq / "FlangiaRasaAlaControvento", sopra, q);
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
     // Another face's brace without a beam there: not this joint.
     auto altra = d;
     altra.Controventi.push_back(c), altra.Facce.push_back(1);
