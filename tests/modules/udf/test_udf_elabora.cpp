@@ -4250,6 +4250,66 @@ TEST(UdfElabora, NervatureDiCollegamento)
             EXPECT_TRUE(esito.ok) << esito.log;
         }
     }
+    // On a tube's wall the rib is not designed: refused by name.
+    TTelaio t;
+    auto& d = t.d;
+    auto tubo = Profilo("RHS 200x10", 200, 200, 10, 10, 0);
+    tubo.Prof.Forma = 7;
+    d.Tipi.push_back(tubo);
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 5000, 0);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_32, c.Direzione = 3, c.AstaPri1 = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    const std::string testo = "Nervatura di collegamento: prevista per una trave a doppio T (I o H) su una colonna o "
+                              "una trave principale a doppio T; sulla parete di un tubo va progettata a parte";
+    EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+    EXPECT_TRUE(dl.s->HaMostrato(testo));
+    EXPECT_TRUE(d.Unioni.empty());
+    EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+}
+
+// The batch with the rib on the primary's web chosen for the node (the
+// beams' axes level, as the kind asks, so no notch): one joint a secondary,
+// the second in slot 2, each with its end piece, the primary going on
+// through the node untouched.
+TEST(UdfElabora, NervatureDiCollegamentoNelCalcoloDelNodo)
+{
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("IPE 450", 450, 190, 9.4f, 14.6f, 21));
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t p1 = t.Asta(t.Nodo(-400, 0, 300), n, 3, true);
+    const int32_t p2 = t.Asta(n, t.Nodo(400, 0, 300), 3, true);
+    const int32_t s1 = t.Asta(n, t.Nodo(0, 400, 300), 2, true);
+    const int32_t s2 = t.Asta(n, t.Nodo(0, -400, 300), 2, true);
+    for (const int32_t a : {s1, s2}) {
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = 8000;
+    }
+    TDialoghi dl;
+    TEsitoElaborazione eb;
+    ElaboraNodo(d, n, eb, false, {{"", UNI_UdfTM_22}});
+    EXPECT_EQ(eb.Progettati, 1) << (eb.Messaggi.empty() ? "" : eb.Messaggi[0]);
+    EXPECT_EQ(eb.Rifiutati, 0);
+    int giunti = 0;
+    for (const auto& v : d.Nodo(n).VetUnioni)
+        if (v.Ind >= 0) {
+            ++giunti;
+            EXPECT_EQ(d.Unione(v.Ind).EnumUnione, UNI_UdfTM_22);
+        }
+    EXPECT_EQ(giunti, 2);
+    for (const int32_t a : {s1, s2}) {
+        EXPECT_NEAR(d.Asta(a).ConIn, 1.47, 1e-5) << a;
+        EXPECT_FLOAT_EQ(d.Asta(a).NiSagSh, 0) << a;
+    }
+    EXPECT_FLOAT_EQ(d.Asta(p1).ConFi, 0);
+    EXPECT_FLOAT_EQ(d.Asta(p2).ConIn, 0);
 }
 
 TEST(UdfElabora, GiuntiSaldatiSuAppoggio)
