@@ -857,10 +857,10 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         a.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
         a.fuSupporto = Fu(a.fySupporto);
         a.BetaW = BetaW(std::min(a.fyPiastra, a.fySupporto));
-        // On a column's flange the rib stands over the column's web, which
-        // takes its force straight on; on a web the web is sheared along the
-        // welds, with a beam's on its other face.
-        a.tSupporto = faccia == 1 ? 0.0 : s.tw;
+        // The face sheared along the welds: a column's flange (the rib in
+        // the beam's plane, which a skew beam turns off the column's web),
+        // a column's web or a primary's, with a beam's on its other face.
+        a.tSupporto = faccia == 1 ? s.tf : s.tw;
         a.VOpposto = r.Leggi<float>(R::NervaturaTaglioOpposto) * 10;
         if (c != 32) {
             // The secondary's top `sotto` below the primary's: its notches

@@ -128,7 +128,7 @@ struct TDatiNervatura {
     double tp = 10, fyPiastra = 275, fuPiastra = 430;
     double e1 = 40, p1 = 70, e2 = 40, Gioco = 10;
     double a = 5, BetaW = 0.85;
-    // The support's face (0: not checked, a rib over a column's web) and
+    // The support's face's thickness (0: not checked) and
     // the shear of a beam on its other face, which it takes with V.
     double tSupporto = 0, fySupporto = 275, VOpposto = 0;
     // The support's steel: the welds take the weaker of it and the rib's.

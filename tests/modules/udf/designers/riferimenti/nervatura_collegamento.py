@@ -123,6 +123,9 @@ def progetta(nome, V, N=0.0, nr=1, tS=0.0, VOpp=0.0, da=tf + r, a_=h - tf - r, s
 
 # 1. One rib on a HEB 200's web (tw 9, S275) under V = 150 kN.
 n, hp, q, v = progetta("su anima HEB 200", 150e3, tS=9.0)
+# 1b. The same on a HEB 200's flange (tf 15): the face's shear along the
+#     welds.
+nA, _, _, vA = progetta("su ala HEB 200", 150e3, tS=15.0)
 # 2. The same beam, 400 kN: no number of bolts holds (the three its web
 #    takes fail in shear).
 n4, _, _, v4 = progetta("400 kN", 400e3, tS=9.0)
@@ -146,6 +149,7 @@ atteso("snellezza", 2 * ecc / (tp / math.sqrt(12)), 34.641, 5e-4)
 for x in v.values():
     atteso("rapporto su anima", x,
            [0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.2505, 0.4934], 5e-4)
+atteso("su ala: faccia", vA["faccia"], 0.1503, 5e-4)
 atteso("400 kN: taglio dei tre bulloni", v4["taglio bulloni"], 2.0771, 5e-4)
 atteso("intaglio", sopra, 35.6, 1e-9)
 # The secondary's notch as the member keeps it (cm): 3.56 deep, 8.83 long.
