@@ -120,6 +120,15 @@ constexpr double kMomentoPiastraAnima = 10;
 
 bool Base(uint8_t c) { return c == 1 || c == 2 || c == 5; }
 bool PiastraAnima(uint8_t c) { return c >= 28 && c <= 31; }
+// A connecting rib welded to a column's face (32), to a primary's web with
+// the secondary notched clear of its flanges (22), or two ribs there, one
+// on each face of the secondary's web (35), the beam's web bolted to it.
+bool Nervatura(uint8_t c) { return c == 22 || c == 32 || c == 35; }
+constexpr const char* kNervaturaDaRicalcolare =
+    "Nervatura: l'unione salvata non conserva la faccia d'appoggio: va ricalcolata dal modello";
+constexpr const char* kNervaturaSoloDoppioT =
+    "Nervatura di collegamento: prevista per una trave a doppio T (I o H) su una colonna o una trave principale a "
+    "doppio T; sulla parete di un tubo va progettata a parte";
 // An extended end plate of one beam bolted to a column's flange (10), or
 // of two like beams, one on each flange, in one joint (12); each with a
 // seat angle under the plate on the flange (23, 25), or with braces'
@@ -812,6 +821,91 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         } else if (doc && !FlangiaSedia(c)) {
             doc->Scrivi(f, p, pr::RelazioneFlangia, pr::DisegnaFlangia);
         }
+        return true;
+    }
+    if (Nervatura(c)) {
+        // The rib passes the beam's shear and axial force only, as a fin
+        // plate: a beam that brings the support a moment is refused.
+        if (const double M = Forza(r, F_M1).Grandezza(); M > kMomentoPiastraAnima) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", M / 100);
+            std::string v = b;
+            std::replace(v.begin(), v.end(), '.', ',');
+            msg = "Nervatura: la trave porta all'unione un momento di " + v + " kNm, che la nervatura non trasmette";
+            return false;
+        }
+        if (r.Leggi<int32_t>(R::FirmaNervatura) != R::VersioneNervatura) {
+            msg = kNervaturaDaRicalcolare;
+            return false;
+        }
+        const uint8_t faccia = r.Leggi<uint8_t>(R::NervaturaFaccia);
+        const uint8_t forma = r.Leggi<uint8_t>(c == 32 ? R::TipoProfColonna : R::TipoProfTrave);
+        if (forma != 1) {
+            msg = kNervaturaSoloDoppioT;
+            return false;
+        }
+        pr::TDatiNervatura a;
+        a.Trave = Profilo(r, false);
+        const auto s = Profilo(r, true);
+        a.fyTrave = r.Leggi<float>(R::Sigma2) / 10;
+        a.fuTrave = Fu(a.fyTrave);
+        a.fyPiastra = a.fyTrave, a.fuPiastra = a.fuTrave;
+        a.V = Forza(r, F_T1).Grandezza() * 10;
+        a.VFuori = Forza(r, F_T2).Grandezza() * 10;
+        a.N = Grande(Forza(r, F_SN)) * 10;
+        a.Doppia = c == 35;
+        a.fySupporto = r.Leggi<float>(R::Sigma1) / 10;
+        a.fuSupporto = Fu(a.fySupporto);
+        a.BetaW = BetaW(std::min(a.fyPiastra, a.fySupporto));
+        // The face sheared along the welds: a column's flange (the rib in
+        // the beam's plane, which a skew beam turns off the column's web),
+        // a column's web or a primary's, with a beam's on its other face.
+        a.tSupporto = faccia == 1 ? s.tf : s.tw;
+        a.VOpposto = r.Leggi<float>(R::NervaturaTaglioOpposto) * 10;
+        if (c != 32) {
+            // The secondary's top `sotto` below the primary's: its notches
+            // clear the primary's flanges and roots, 8 mm beyond the flange
+            // tips; the rib on both beams' straight webs.
+            const double sotto = r.Leggi<float>(R::NervaturaSotto);
+            const auto intaglio = [&](double v) { return v <= 0 ? 0.0 : std::max(v, a.Trave.r); };
+            const double lunghezza = (s.b - s.tw) / 2 + 8 - a.Gioco;
+            a.IntaglioSopra = lunghezza > 0 ? intaglio(s.tf + s.r - sotto) : 0;
+            a.IntaglioSotto = lunghezza > 0 ? intaglio(sotto + a.Trave.h - (s.h - s.r - s.tf)) : 0;
+            a.Da = std::max(a.Trave.tf + a.Trave.r, s.tf + s.r - sotto);
+            a.A = std::min(a.Trave.h - a.Trave.tf - a.Trave.r, s.h - s.tf - s.r - sotto);
+            if (!(a.A > a.Da)) {
+                msg = "Nervatura: la trave secondaria non ha anima di fronte a quella della principale";
+                return false;
+            }
+            a.LunghezzaIntaglio = a.IntaglioSopra > 0 || a.IntaglioSotto > 0 ? lunghezza : 0;
+            a.Principale = s, a.SottoPrincipale = sotto;
+            r.Scrivi<float>(R::IntaglioSopraL, static_cast<float>(a.IntaglioSopra > 0 ? lunghezza : 0));
+            r.Scrivi<float>(R::IntaglioSopraH, static_cast<float>(a.IntaglioSopra));
+            r.Scrivi<float>(R::IntaglioSottoL, static_cast<float>(a.IntaglioSotto > 0 ? lunghezza : 0));
+            r.Scrivi<float>(R::IntaglioSottoH, static_cast<float>(a.IntaglioSotto));
+        } else {
+            for (std::size_t o : {R::IntaglioSopraL, R::IntaglioSopraH, R::IntaglioSottoL, R::IntaglioSottoH})
+                r.Scrivi<float>(o, 0);
+        }
+        const auto p = pr::ProgettaNervatura(a);
+        Esito(e, p);
+        if (!p.Verificato()) {
+            msg = p.Messaggio;
+            return false;
+        }
+        r.Scrivi<uint8_t>(R::NumBulloni, static_cast<uint8_t>(p.NumBulloni));
+        r.Scrivi<int32_t>(R::DiametroBullone, a.Diametro);
+        r.Scrivi<int32_t>(R::Larghezza, InteroMm(p.Altezza));
+        r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.Larghezza));
+        r.Scrivi<float>(R::NervaturaAltezza, static_cast<float>(p.Altezza));
+        r.Scrivi<float>(R::NervaturaCentro, static_cast<float>(a.Trave.h / 2 - p.Quota - p.Altezza / 2));
+        r.Scrivi<float>(R::LunghezzaInnesto, static_cast<float>(p.Larghezza));
+        r.Scrivi<float>(R::Risultato1004, static_cast<float>(p.Larghezza - a.Gioco));
+        r.Scrivi<float>(R::NervaturaGioco, static_cast<float>(c == 35 ? a.Gioco : 0));
+        r.Scrivi<float>(R::NervaturaGioco2, 0);
+        r.Scrivi<uint8_t>(R::Progettato, 1);
+        if (doc)
+            doc->Scrivi(a, p, pr::RelazioneNervatura, pr::DisegnaNervatura);
         return true;
     }
     if (PiastraAnima(c)) {
@@ -2234,6 +2328,156 @@ bool Unione_28_31(TUdf_Dati& d, const TCasoUnione& c)
                          c.Direzione, {c.TraCtv1, c.TraCtv2, c.TraCtv3, c.TraCtv4});
 }
 
+// The shear size (daN) of the beams at the node whose plan angle faces
+// `roll` across the support, `salta` aside: a beam on the web's other face.
+float TaglioDallAltraFaccia(TUdf_Dati& d, float roll, int32_t salta)
+{
+    const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(roll + 180));
+    float V = 0;
+    for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
+        const auto& t = d.Selez.Trv.Elem[i];
+        if (i == salta || TUdf_Dati::DiffAngoli(t.Roll, opposto) >= 45)
+            continue;
+        auto misto1 = t.Soll.n, misto2 = t.Soll.p;
+        misto1.M12 = t.Soll.p.M12, misto1.T12 = t.Soll.p.T12;
+        misto2.M12 = t.Soll.n.M12, misto2.T12 = t.Soll.n.T12;
+        for (const auto& f : {t.Soll.n, t.Soll.p, misto1, misto2})
+            V = std::max(V, std::abs(d.ConverteSollecitazioniOLD(t, f).T1));
+    }
+    return V;
+}
+
+void AvviaNervatura(TUdf_Dati& d, uint8_t faccia, float sotto, float opposto)
+{
+    auto& r = d.DatiTM;
+    r.Scrivi<int32_t>(R::FirmaNervatura, R::VersioneNervatura);
+    r.Scrivi<uint8_t>(R::NervaturaFaccia, faccia);
+    r.Scrivi<float>(R::NervaturaSotto, sotto);
+    r.Scrivi<float>(R::NervaturaTaglioOpposto, opposto);
+}
+
+bool Elabora_32(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino, int32_t t1,
+                int32_t t2, int32_t slot)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, 0, 0, {1}, {t1, t2}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    auto& u = d.Unione(i);
+    const auto& r = d.DatiTM;
+    const auto L = [&](std::size_t o) { return static_cast<double>(r.Leggi<float>(o)); };
+    u.FlaHsupD = static_cast<float>(
+        std::max(L(R::NervaturaAltezza) / 2 + L(R::NervaturaCentro) - L(R::ProfiloH2) / 2, 0.0) / 10);
+    if (u.Travi[1].Num > 0) {
+        d.AssegnaConcio(u.Travi[1].Num, nodo,
+                        static_cast<float>((r.Leggi<int32_t>(R::DistanzaNodo) + L(R::LunghezzaInnesto) -
+                                            L(R::Risultato1004)) /
+                                           10));
+        d.AssegnaSagomazione(u.Travi[1].Num, nodo, r.Leggi<float>(R::IntaglioSopraL), r.Leggi<float>(R::IntaglioSopraH),
+                             r.Leggi<float>(R::IntaglioSottoL), r.Leggi<float>(R::IntaglioSottoH));
+    }
+    return true;
+}
+
+// The rib on a column's face: the column (first of the node's columns)
+// and beam `AstaPri1`; the column's half width across the face from its
+// axis; a beam on the web's other face loads the same web.
+bool Unione_32(TUdf_Dati& d, const TCasoUnione& c)
+{
+    if (c.AstaPri1 < 1 || c.AstaPri1 > d.Selez.Trv.Num || d.Selez.Pil.Num < 1)
+        return false;
+    Svuota(d, c.TipoUnione);
+    const auto& col = d.Selez.Pil.Elem[1];
+    const auto& t1 = d.Selez.Trv.Elem[c.AstaPri1];
+    d.DatiOld_AssegnaDatiAsta(1, 0, col.Num, col);
+    d.DatiOld_AssegnaDatiAsta(2, 1, t1.Num, t1);
+    auto& r = d.DatiTM;
+    const auto& prof = d.Tipo(col.Tip).Prof;
+    const bool tubo = prof.Forma == 7 || prof.Forma == 8 || prof.Forma == 9 || prof.Forma == 10 ||
+                      prof.Forma == 12 || prof.Forma == 13;
+    const bool ala = c.Direzione == 1 || c.Direzione == 2;
+    const double mezza = (ala ? r.Leggi<float>(R::ProfiloH1) : tubo ? r.Leggi<float>(R::ProfiloB1)
+                                                                    : r.Leggi<float>(R::ProfiloTw1)) /
+                         2;
+    r.Scrivi<int32_t>(R::DistanzaNodo, static_cast<int32_t>(std::lround(mezza)));
+    r.Scrivi<uint8_t>(R::TipoProfColonna, TUdf_Dati::Carica_Dati_ProfType(prof.Forma));
+    AvviaNervatura(d, ala ? 1 : 2, 0, ala ? 0.0f : TaglioDallAltraFaccia(d, t1.Roll, c.AstaPri1));
+    r.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {col.Num, t1.Num})));
+    return Elabora_32(d, c.TipoUnione, c.NumElem, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2,
+                      c.Direzione);
+}
+
+bool Elabora_22_35(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool automatico, bool ripristino,
+                   int32_t pri1, int32_t pri2, int32_t sec1, int32_t slot)
+{
+    int32_t sorgente = 0;
+    if (!Elabora_Unione_UdfTM(d, nuovo, automatico, ripristino, sorgente))
+        return false;
+    d.VettUnioni_AttivaUnione(k, nuovo, nodo, slot, sorgente, pri1, pri2, {}, {pri1, sec1}, {});
+    const int32_t i = d.Nodo(nodo).VetUnioni[slot].Ind;
+    d.AssegnaDatiUnioni(nuovo, k, i);
+    const auto& u = d.Unione(i);
+    const auto& r = d.DatiTM;
+    const auto L = [&](std::size_t o) { return static_cast<double>(r.Leggi<float>(o)); };
+    // A primary that stops at the node reaches past the secondary's half width.
+    if (nuovo && pri2 == 0 && slot == 1 && u.Travi[1].Num > 0)
+        d.AssegnaConcio(u.Travi[1].Num, nodo, static_cast<float>(-L(R::ProfiloB2) / 20));
+    if (u.Travi[2].Num > 0) {
+        const double e = r.Caso() == 35 ? L(R::ProfiloTw1) / 2 + L(R::NervaturaGioco) + L(R::NervaturaGioco2)
+                                        : L(R::ProfiloTw1) / 2 + L(R::LunghezzaInnesto) - L(R::Risultato1004);
+        d.AssegnaConcio(u.Travi[2].Num, nodo, static_cast<float>(e / 10));
+        d.AssegnaSagomazione(u.Travi[2].Num, nodo, r.Leggi<float>(R::IntaglioSopraL), r.Leggi<float>(R::IntaglioSopraH),
+                             r.Leggi<float>(R::IntaglioSottoL), r.Leggi<float>(R::IntaglioSottoH));
+    }
+    return true;
+}
+
+// The rib on a primary's web: the primary `AstaPri1` (continued by
+// `AstaPri2`) and the secondary `AstaSec1` (or `AstaSec2` where it alone is
+// given), each its own joint; the levels' difference, the secondary's top
+// below the primary's, the shear of a secondary on the web's other face.
+bool Unione_22_35(TUdf_Dati& d, const TCasoUnione& c)
+{
+    const int32_t sec = c.AstaSec1 > 0 ? c.AstaSec1 : c.AstaSec2;
+    const auto& lista = d.Selez.Trv;
+    for (const int32_t p : {sec, c.AstaPri1, c.AstaPri2})
+        if (p < 0 || p > MaxSelez)
+            vantor::LanciaRangeError(p, 0, MaxSelez);
+    if (sec < 1 || c.AstaPri1 < 1 || sec > lista.Num || c.AstaPri1 > lista.Num || c.AstaPri2 > lista.Num ||
+        sec == c.AstaPri1 || sec == c.AstaPri2) {
+        d.EsitoCaso.Motivo = "Nervatura: servono la trave principale e la secondaria al nodo";
+        vantor::dialoghi().Messaggio(d.EsitoCaso.Motivo, vantor::TTipoMessaggio::Avviso);
+        return false;
+    }
+    const auto& pri = lista.Elem[c.AstaPri1];
+    const auto& s1 = lista.Elem[sec];
+    Svuota(d, c.TipoUnione);
+    auto& r = d.DatiTM;
+    d.DatiOld_AssegnaDatiAsta(1, 0, pri.Num, pri);
+    d.DatiOld_AssegnaDatiAsta(2, 1, s1.Num, s1);
+    const int32_t nodo = c.NumElem;
+    r.Scrivi<int32_t>(R::DistanzaNodo,
+                      static_cast<int32_t>(std::lround(std::abs(d.Asta(pri.Num).NiPosZ - d.Asta(s1.Num).NiPosZ))));
+    // Each beam's own level at the node (cm, positive down) at the end that
+    // lies there: the secondary's top below the primary's (mm); both beams
+    // I or H, else the designer refuses the joint.
+    const auto livello = [&](int32_t asta) {
+        const auto& a = d.Asta(asta);
+        return static_cast<double>(a.Noi == nodo ? a.NiPosZ : a.NfPosZ) * 10;
+    };
+    const double sotto = (r.Leggi<float>(R::ProfiloH1) / 2 - livello(pri.Num)) -
+                         (r.Leggi<float>(R::ProfiloH2) / 2 - livello(s1.Num));
+    const bool doppioT = TUdf_Dati::Carica_Dati_ProfType(d.Tipo(pri.Tip).Prof.Forma) == 1 &&
+                         TUdf_Dati::Carica_Dati_ProfType(d.Tipo(s1.Tip).Prof.Forma) == 1;
+    r.Scrivi<uint8_t>(R::TipoProfTrave, doppioT ? 1 : 0);
+    AvviaNervatura(d, 3, static_cast<float>(sotto), TaglioDallAltraFaccia(d, s1.Roll, sec));
+    r.Scrivi<uint8_t>(R::CodiceAcciaio2, static_cast<uint8_t>(GradoAcciaio(d, {pri.Num, s1.Num})));
+    return Elabora_22_35(d, c.TipoUnione, nodo, true, true, c.CalcoloCompletoRipristino, c.AstaPri1, c.AstaPri2, sec,
+                         c.Direzione >= 1 ? c.Direzione : 1);
+}
+
 } // namespace
 
 bool KindProgettato(TEnumUnioni k)
@@ -2246,7 +2490,8 @@ bool KindProgettato(TEnumUnioni k)
                                PiastraAnima(r.CasoProgettista) || Squadrette(r.CasoProgettista) ||
                                Coprigiunto(r.CasoProgettista) || FlangiaColonna(r.CasoProgettista) ||
                                FazzolettoNodo(r.CasoProgettista) || TestaColonna(r.CasoProgettista) ||
-                               TestaCA(r.CasoProgettista) || FlangiaCA(r.CasoProgettista));
+                               TestaCA(r.CasoProgettista) || FlangiaCA(r.CasoProgettista) ||
+                               Nervatura(r.CasoProgettista));
 }
 
 void InstallaProgettisti(TUdf_Dati& d) { d.RoutineUnione = CalcolaCasoProgettisti; }
@@ -2294,6 +2539,10 @@ bool CalcolaCasoProgettisti(TUdf_Dati& d, const TCasoUnione& c)
         ok = Unione_33_34_37(d, c);
     else if (Squadrette(caso))
         ok = Unione_08_09(d, c);
+    else if (caso == 32)
+        ok = Unione_32(d, c);
+    else if (Nervatura(caso))
+        ok = Unione_22_35(d, c);
     else
         ok = Unione_28_31(d, c);
     if (ok)
@@ -2412,6 +2661,10 @@ bool CalcolaParticolare(TUdf_Dati& d, int32_t IndUnione, bool CalcoloCompletoRip
         ok = Elabora_33(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, slot);
     else if (Squadrette(caso))
         ok = Elabora_08_09(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, 0, 0, slot);
+    else if (caso == 32)
+        ok = Elabora_32(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
+    else if (Nervatura(caso))
+        ok = Elabora_22_35(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, 0, slot);
     else
         ok = Elabora_28_31(d, k, nodo, false, false, CalcoloCompletoRipristino, 0, 0, slot);
     if (ok && DefUnione(k).SuColonna)
@@ -2692,7 +2945,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
         // A secondary beam on the primary's web, purlins over a beam: the
         // beam-to-beam chooser's pairs; a second secondary in slot 2.
         TSceltaSoloTravi travi;
-        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06 || k == UNI_UdfCE_08 || k == UNI_UdfTM_08 || k == UNI_UdfTM_09) {
+        if (k == UNI_UdfCE_03 || k == UNI_UdfCE_06 || k == UNI_UdfCE_08 || k == UNI_UdfTM_08 || k == UNI_UdfTM_09 ||
+            k == UNI_UdfTM_22 || k == UNI_UdfTM_35) {
             travi.Apri(d, n);
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             c.Direzione = 1, c.AstaPri1 = travi.TravPri1, c.AstaPri2 = travi.TravPri2;
@@ -2704,7 +2958,8 @@ void ElaboraNodo(TUdf_Dati& d, int32_t n, TEsitoElaborazione& e, bool CalcoloCom
             motivo = d.EsitoCaso.Motivo;
         else if (!d.EsitoCaso.VerificaParziale.empty())
             latiRifiutati.push_back("Nodo " + std::to_string(n) + ": " + TestoEsitoUnione(k, d.EsitoCaso));
-        if (fatto && k == UNI_UdfCE_03 && travi.TravSec2 > 0) {
+        // One secondary a joint: the second on its own, in slot 2.
+        if (fatto && (k == UNI_UdfCE_03 || k == UNI_UdfTM_22 || k == UNI_UdfTM_35) && travi.TravSec2 > 0) {
             d.CercAsteNodo_ElaboraSollecitazioni(n, false);
             c.Direzione = 2, c.AstaSec1 = travi.TravSec2, c.AstaSec2 = travi.TravSec1;
             const bool secondo = d.CalcolaCaso(c);

@@ -285,6 +285,10 @@ const std::vector<TDatiUdfTM::TCampo>& TDatiUdfTM::Campi()
         {"SediaPasso", SediaPasso, 4}, {"FirmaContropiastra", FirmaContropiastra, 4},
         {"ContropiastraLunghezza", ContropiastraLunghezza, 4}, {"ContropiastraLarghezza", ContropiastraLarghezza, 4},
         {"ContropiastraSpessore", ContropiastraSpessore, 4}, {"ContropiastraGola", ContropiastraGola, 4},
+        {"FirmaNervatura", FirmaNervatura, 4}, {"NervaturaFaccia", NervaturaFaccia, 1},
+        {"NervaturaSotto", NervaturaSotto, 4}, {"NervaturaTaglioOpposto", NervaturaTaglioOpposto, 4},
+        {"NervaturaCentro", NervaturaCentro, 4}, {"NervaturaGioco", NervaturaGioco, 4},
+        {"NervaturaGioco2", NervaturaGioco2, 4}, {"NervaturaAltezza", NervaturaAltezza, 4},
     };
     return c;
 }

@@ -494,6 +494,20 @@ struct TDatiUdfTM {
                                  FirmaFazzolettiFlangia = 2500, FazzolettoFlangiaLw = 2504,
                                  FazzolettoFlangiaLv = 2520, QuotaOrizzontaleFlangia = 2536,
                                  SoluzioneFlangia = 2544, FineFazzolettiFlangia = 2548,
+                                 // A connecting rib (22, 32, 35): behind a tag of its own, the
+                                 // face it is welded to (1 a column's flange, 2 a column's web,
+                                 // 3 a primary's web), the beam's top below the primary's (mm,
+                                 // signed) and the shear of a beam on the web's other face (daN).
+                                 // What it came out with: its centre above the beam's axis, the
+                                 // beam's end clear of the face (35; 0 beside it), its height
+                                 // (mm), the beam's end from the face as `LunghezzaInnesto` less
+                                 // `Risultato1004` (22, 32), the beam's notches (top length and
+                                 // depth, bottom length and depth, mm).
+                                 FirmaNervatura = 2548, NervaturaFaccia = 2552, NervaturaSotto = 2556,
+                                 NervaturaTaglioOpposto = 2560, FineNervatura = 2564, NervaturaCentro = 976,
+                                 NervaturaGioco = 984, NervaturaGioco2 = 996, NervaturaAltezza = 1008,
+                                 IntaglioSopraL = 30572, IntaglioSopraH = 30576, IntaglioSottoL = 30584,
+                                 IntaglioSottoH = 30588,
                                  // With a stub of the beam's profile: the beam's end from the
                                  // plate's back (plate, stub and the splice's gap, mm), less the
                                  // value at `Risultato1004` (0).
@@ -521,6 +535,8 @@ struct TDatiUdfTM {
     // The tags of a record that keeps its seat angle's or its counter-
     // plate's sizes: one written before has none.
     static constexpr int32_t VersioneSedia = 0x31444553, VersioneContropiastra = 0x31505443;
+    // The tag of a rib's record that keeps its face and the beams' levels.
+    static constexpr int32_t VersioneNervatura = 0x3156524E;
     // The tag of a record that keeps its braces' gussets on an end plate's
     // beam: one written before has none. Records tagged before the column's
     // web under the gussets was checked (0x31464646) keep the same sizes;

@@ -14,7 +14,9 @@
 // the butt-welded splices of two HEB 200 columns and of two IPE 300 beams
 // (designers/riferimenti/saldatura_testa.py), a beam butt-welded on a
 // column's flange or web and secondaries on a primary's web
-// (designers/riferimenti/saldatura_appoggio.py).
+// (designers/riferimenti/saldatura_appoggio.py); connecting ribs on a
+// column's web and flange and on a primary's web
+// (designers/riferimenti/nervatura_collegamento.py).
 // Figures: riferimenti/elabora_unioni.py, for every check of the
 // beam-to-column case riferimenti/unione_trave_colonna.py, for the signs
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py,
@@ -1414,7 +1416,7 @@ TEST(UdfElabora, FlangeSulleAliConSedia)
 // M16, the 12 mm plate, the column's web under the weld's half; the brace
 // ends 31.577 cm from the node. With a beam on each flange and a brace
 // under each (18) the same plates and gussets; a brace over the beam where
-// the extension is: refused, nothing registered.
+// the extension is: a flush plate.
 TEST(UdfElabora, FlangiaSullAlaConControvento)
 {
     auto l = Profilo("L 80x8", 80, 80, 8, 8, 10);
@@ -1454,15 +1456,41 @@ TEST(UdfElabora, FlangiaSullAlaConControvento)
         c.NumElem = n, c.TipoUnione = caso == 18 ? UNI_UdfTM_18 : UNI_UdfTM_16, c.Direzione = 1;
         c.AstaPri1 = i1, c.AstaPri2 = i2, c.TraCtv1 = k1, c.TraCtv4 = k2;
         if (caso == 0) {
-            EXPECT_FALSE(d.CalcolaCaso(c));
-            EXPECT_EQ(d.EsitoCaso.Motivo.rfind("Fazzoletto del controvento sul lato dell'estensione della flangia: "
-                                               "fazzoletto ed estensione si sovrappongono (controvento 1 sopra la trave",
-                                               0),
-                      0u)
-                << d.EsitoCaso.Motivo;
-            EXPECT_TRUE(d.Unioni.empty());
-            EXPECT_TRUE(d.UnioniUdf.empty());
-            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 0);
+            // A flush plate (designers/riferimenti/flangia_rasa_ala_controvento.py):
+            // 15 mm, its interaction 0.895500; the beam 11.5 cm from the axis.
+            ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
+            EXPECT_TRUE(d.EsitoCaso.Verificato);
+            const int32_t u = d.Nodo(n).VetUnioni[1].Ind;
+            ASSERT_GE(u, 0);
+            const auto& r = vantor::At(d.UnioniUdf, d.Unione(u).IndUnione).Dati;
+            TDatiUdfTM::TFazzolettiFlangia z;
+            ASSERT_TRUE(r.FazzolettiFlangia(z));
+            EXPECT_EQ(z.Soluzione, TDatiUdfTM::FlangiaRasa);
+            EXPECT_EQ(r.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 15);
+            const auto& v = d.EsitoCaso.Verifiche;
+            const auto it = std::find_if(v.begin(), v.end(), [](const auto& x) {
+                return x.Nome == "Interazione di momento e sforzo normale";
+            });
+            ASSERT_NE(it, v.end());
+            EXPECT_NEAR(it->Sollecitazione / it->Resistenza, 0.895500, 5e-6);
+            EXPECT_FLOAT_EQ(d.Asta(b1).ConIn, 11.5f);
+            TEsitoUnione e;
+            std::string motivo;
+            EXPECT_TRUE(RiprogettaUnione(d, d.Unione(u), e, motivo)) << motivo;
+            EXPECT_TRUE(e.Verificato);
+            const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+            fs::create_directories(dir);
+            std::vector<fs::path> fogli;
+            ASSERT_TRUE(DocumentiUnione(d, d.Unione(u), dir / "flangia_rasa_ala_controvento.rtf",
+                                        dir / "flangia_rasa_ala_controvento", fogli, motivo))
+                << motivo;
+            ASSERT_EQ(fogli.size(), 2u);
+            for (const auto& f : fogli) {
+                const auto esito = controllo_dxf::Controlla(f);
+                if (!esito.saltato) {
+                    EXPECT_TRUE(esito.ok) << esito.log;
+                }
+            }
             continue;
         }
         ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Motivo;
@@ -4329,6 +4357,204 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
     EXPECT_EQ(d.UnioniUdf[0].Dati.Leggi<uint8_t>(TDatiUdfTM::EntrambiLati), 0);
     EXPECT_NEAR(d.Asta(p1).ConFi, -8.155, 1e-5);
     EXPECT_FLOAT_EQ(d.Asta(s1).ConIn, 1.23f);
+}
+
+// Connecting ribs of an IPE 300 (designers/riferimenti/nervatura_collegamento.py):
+// on a HEB 200's web (32, the side's direction 3) and flange (direction 1),
+// 150 kN; on an IPE 450 primary's web with the tops flush, the secondary
+// notched 35.6 deep and 88.3 long, one rib under 120 kN and 40 kN of axial
+// force with 60 kN of a secondary on the web's other face (22), two ribs
+// under 160 kN (35). Each registered with its end piece and notches, designed
+// again to the same record, reported and drawn; 400 kN on the column's web,
+// or a moment, refused with nothing registered.
+TEST(UdfElabora, NervatureDiCollegamento)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
+    fs::create_directories(dir);
+    const auto rapporti = [](const TEsitoUnione& e) {
+        std::vector<double> r;
+        for (const auto& v : e.Verifiche)
+            r.push_back(v.Sollecitazione / v.Resistenza);
+        return r;
+    };
+    const struct {
+        const char* nome;
+        TEnumUnioni k;
+        int32_t direzione;
+        float V, N, M, Vopposto;
+        float concio, sagSh, sagSb;
+        std::vector<double> attesi;
+    } casi[] = {
+        {"32_anima", UNI_UdfTM_32, 3, 15000, 0, 0, 0, 1.5f, 0, 0,
+         {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.2505, 0.4934}},
+        {"32_ala", UNI_UdfTM_32, 1, 15000, 0, 0, 0, 11.0f, 0, 0,
+         {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.1503, 0.4934}},
+        {"22", UNI_UdfTM_22, 1, 12000, -4000, 0, 6000, 1.47f, 3.56f, 8.83f,
+         {0.7331, 0.6617, 0.8600, 0.3607, 0.3923, 0.1942, 0.0839, 0.0773, 0.5023, 0.6680, 0.2948, 0.4406, 0.4598}},
+        {"35", UNI_UdfTM_35, 1, 16000, 0, 0, 0, 1.47f, 3.56f, 8.83f,
+         {0.4154, 0.3749, 0.9415, 0.2405, 0.2616, 0.1262, 0.3349, 0.8906, 0.1279, 0.5874, 0.2632}},
+        {"32_rifiutata", UNI_UdfTM_32, 3, 40000, 0, 0, 0, 0, 0, 0, {}},
+        {"22_momento", UNI_UdfTM_22, 1, 12000, 0, 300000, 0, 0, 0, 0, {}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("IPE 450", 450, 190, 9.4f, 14.6f, 21));
+        const int32_t n = t.Nodo(0, 0, 300);
+        const bool colonna = k.k == UNI_UdfTM_32;
+        int32_t b = 0, s2 = 0;
+        if (colonna) {
+            t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+            b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+        } else {
+            t.Asta(t.Nodo(-400, 0, 300), n, 3, true);
+            t.Asta(n, t.Nodo(400, 0, 300), 3, true);
+            b = t.Asta(n, t.Nodo(0, 400, 300), 2, true);
+            // Tops flush: the secondary's axis 75 mm above the primary's.
+            d.Asta(b).NiPosZ = -7.5f;
+            if (k.Vopposto > 0) {
+                s2 = t.Asta(n, t.Nodo(0, -400, 300), 2, true);
+                d.Asta(s2).NiPosZ = -7.5f;
+            }
+        }
+        for (const auto& [a, V, N, M] : {std::tuple{b, k.V, k.N, k.M}, std::tuple{s2, k.Vopposto, 0.0f, 0.0f}})
+            if (a > 0)
+                for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+                    for (auto* q : {&e->p, &e->n})
+                        q->N = N, q->T13 = V, q->M13 = M;
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        const auto pos = [&](int32_t a) {
+            for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i)
+                if (d.Selez.Trv.Elem[i].Num == a)
+                    return i;
+            return 0;
+        };
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k.k, c.Direzione = k.direzione;
+        if (colonna) {
+            c.AstaPri1 = pos(b);
+        } else {
+            c.AstaPri1 = pos(1), c.AstaPri2 = pos(2), c.AstaSec1 = pos(b);
+        }
+        const bool ok = d.CalcolaCaso(c);
+        if (k.attesi.empty()) {
+            EXPECT_FALSE(ok);
+            const std::string testo = k.M > 0 ? "Nervatura: la trave porta all'unione un momento di 30,00 kNm, che la "
+                                                "nervatura non trasmette"
+                                              : "Nessun numero di bulloni verifica l'unione";
+            EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+            EXPECT_TRUE(dl.s->HaMostrato(testo));
+            EXPECT_TRUE(d.Unioni.empty());
+            EXPECT_TRUE(d.UnioniUdf.empty());
+            EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+            continue;
+        }
+        ASSERT_TRUE(ok) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(d.EsitoCaso.Verificato);
+        const auto r = rapporti(d.EsitoCaso);
+        ASSERT_EQ(r.size(), k.attesi.size());
+        for (std::size_t i = 0; i < r.size(); ++i)
+            EXPECT_NEAR(r[i], k.attesi[i], 5e-4) << d.EsitoCaso.Verifiche[i].Nome;
+        const int32_t i = d.Nodo(n).VetUnioni[k.direzione].Ind;
+        ASSERT_GE(i, 0);
+        const auto& u = d.Unione(i);
+        EXPECT_EQ(u.EnumUnione, k.k);
+        const auto& rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        EXPECT_EQ(rec.Leggi<uint8_t>(TDatiUdfTM::NumBulloni), 3);
+        EXPECT_FLOAT_EQ(rec.Leggi<float>(TDatiUdfTM::NervaturaAltezza), 220);
+        EXPECT_FLOAT_EQ(u.FlaHsupD, 0);
+        EXPECT_NEAR(d.Asta(b).ConIn, k.concio, 1e-5);
+        EXPECT_NEAR(d.Asta(b).NiSagSh, k.sagSh, 1e-5);
+        EXPECT_NEAR(d.Asta(b).NiSagSb, k.sagSb, 1e-5);
+        EXPECT_FLOAT_EQ(d.Asta(b).NiSagIh, 0);
+        TEsitoUnione es;
+        std::string motivo;
+        ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
+        EXPECT_TRUE(es.Verificato);
+        // The bill's parts: the rib (two of 35), its bolts and welds.
+        ASSERT_EQ(es.Parti.Piastre.size(), 1u);
+        EXPECT_EQ(es.Parti.Piastre[0].Numero, k.k == UNI_UdfTM_35 ? 2 : 1);
+        EXPECT_EQ(es.Parti.Bulloni.size(), 1u);
+        EXPECT_EQ(es.Parti.Saldature.size(), 1u);
+        const TDatiUdfTM prima = rec;
+        ASSERT_TRUE(CalcolaParticolare(d, i, false)) << d.EsitoCaso.Motivo;
+        EXPECT_TRUE(vantor::At(d.UnioniUdf, d.Unione(i).IndUnione).Dati == prima);
+        std::vector<fs::path> fogli;
+        const std::string nome = std::string("nervatura_") + k.nome;
+        ASSERT_TRUE(DocumentiUnione(d, d.Unione(i), dir / (nome + ".rtf"), dir / nome, fogli, motivo)) << motivo;
+        ASSERT_EQ(fogli.size(), 1u);
+        {
+            std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
+            const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_NE(rtf.find("UNIONE VERIFICATA"), std::string::npos);
+        }
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // On a tube's wall the rib is not designed: refused by name.
+    TTelaio t;
+    auto& d = t.d;
+    auto tubo = Profilo("RHS 200x10", 200, 200, 10, 10, 0);
+    tubo.Prof.Forma = 7;
+    d.Tipi.push_back(tubo);
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+    const int32_t b = t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 5000, 0);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_32, c.Direzione = 3, c.AstaPri1 = 1;
+    EXPECT_FALSE(d.CalcolaCaso(c));
+    const std::string testo = "Nervatura di collegamento: prevista per una trave a doppio T (I o H) su una colonna o "
+                              "una trave principale a doppio T; sulla parete di un tubo va progettata a parte";
+    EXPECT_EQ(d.EsitoCaso.Motivo, testo);
+    EXPECT_TRUE(dl.s->HaMostrato(testo));
+    EXPECT_TRUE(d.Unioni.empty());
+    EXPECT_FLOAT_EQ(d.Asta(b).ConIn, 0);
+}
+
+// The batch with the rib on the primary's web chosen for the node (the
+// beams' axes level, as the kind asks, so no notch): one joint a secondary,
+// the second in slot 2, each with its end piece, the primary going on
+// through the node untouched.
+TEST(UdfElabora, NervatureDiCollegamentoNelCalcoloDelNodo)
+{
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(Profilo("IPE 450", 450, 190, 9.4f, 14.6f, 21));
+    const int32_t n = t.Nodo(0, 0, 300);
+    const int32_t p1 = t.Asta(t.Nodo(-400, 0, 300), n, 3, true);
+    const int32_t p2 = t.Asta(n, t.Nodo(400, 0, 300), 3, true);
+    const int32_t s1 = t.Asta(n, t.Nodo(0, 400, 300), 2, true);
+    const int32_t s2 = t.Asta(n, t.Nodo(0, -400, 300), 2, true);
+    for (const int32_t a : {s1, s2}) {
+        for (auto* e : {&d.Asta(a).NiSoll, &d.Asta(a).NfSoll})
+            for (auto* q : {&e->p, &e->n})
+                q->T13 = 8000;
+    }
+    TDialoghi dl;
+    TEsitoElaborazione eb;
+    ElaboraNodo(d, n, eb, false, {{"", UNI_UdfTM_22}});
+    EXPECT_EQ(eb.Progettati, 1) << (eb.Messaggi.empty() ? "" : eb.Messaggi[0]);
+    EXPECT_EQ(eb.Rifiutati, 0);
+    int giunti = 0;
+    for (const auto& v : d.Nodo(n).VetUnioni)
+        if (v.Ind >= 0) {
+            ++giunti;
+            EXPECT_EQ(d.Unione(v.Ind).EnumUnione, UNI_UdfTM_22);
+        }
+    EXPECT_EQ(giunti, 2);
+    for (const int32_t a : {s1, s2}) {
+        EXPECT_NEAR(d.Asta(a).ConIn, 1.47, 1e-5) << a;
+        EXPECT_FLOAT_EQ(d.Asta(a).NiSagSh, 0) << a;
+    }
+    EXPECT_FLOAT_EQ(d.Asta(p1).ConFi, 0);
+    EXPECT_FLOAT_EQ(d.Asta(p2).ConIn, 0);
 }
 
 TEST(UdfElabora, GiuntiSaldatiSuAppoggio)

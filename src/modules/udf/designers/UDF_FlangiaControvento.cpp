@@ -49,11 +49,6 @@ TFlangiaControvento ProgettaFlangiaControvento(const TDatiFlangiaControvento& d)
                       " mm oltre l'ala per la fila di bulloni tesa; " + perche +
                       "): serve un'altra disposizione dell'unione";
     };
-    // No flush plate on a flange.
-    if (rasa && ala) {
-        rifiutaEstensione("sull'ala della colonna la flangia a filo non è prevista");
-        return r;
-    }
     // The gussets first: they do not depend on the plate.
     auto& g = r.DatiControvento;
     g.Controventi = d.Controventi;

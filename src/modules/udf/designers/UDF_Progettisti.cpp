@@ -475,7 +475,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const bool anima = colonna && (d.SullAnima || contro);
     const bool dueLati = anima && !contro && d.DueLati;
     const bool dueAli = colonna && !anima && d.DueAli;
-    if ((d.DueLati && !dueLati) || (d.DueAli && !dueAli) || (d.Rasa && !anima) || !(d.PassoRasa >= 0) ||
+    if ((d.DueLati && !dueLati) || (d.DueAli && !dueAli) || (d.Rasa && !colonna) || !(d.PassoRasa >= 0) ||
         !(d.SbordoContropiastra >= 0) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
         !std::isfinite(d.VAltra)) {
         Rifiuta(r, ERR_DatiNonValidi);
@@ -656,9 +656,11 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     // Table 6.4: the extension's row as an end row e1 = ex from the
     // column's end, the row under the flange as an inner row, and the two
     // as a group p apart. The stiffeners' gain on the flange in bending
-    // (Table 6.5) is left out, on the safe side.
-    const double e1c = d.ex;
-    const double pc = d.Sopra + t.tf + d.Sotto;
+    // (Table 6.5) is left out, on the safe side. A flush plate's first row
+    // the same, the column's end taken at the beam's top, its second row
+    // the pitch below.
+    const double e1c = rasa ? d.Sotto + t.tf : d.ex;
+    const double pc = rasa ? pRasa : d.Sopra + t.tf + d.Sotto;
     const auto righeColonna = [&](bool anima, double& Fr1C, double& Fr2C, double& GruppoC) {
         const double c1 = std::min(2 * kPiGreco * mc, kPiGreco * mc + 2 * e1c);
         const double n1 = std::min(4 * mc + 1.25 * ec, 2 * mc + 0.625 * ec + e1c);
@@ -842,7 +844,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 // compression (6.2.6.1(10)): from the end plate's top down
                 // past the compression zone's spread under the flange.
                 if (piatto)
-                    r.lPiattoAnima = std::ceil(t.h + d.Sopra + d.ex - t.tf / 2 + beff / 2);
+                    r.lPiattoAnima = std::ceil(hpFlangia - t.tf / 2 + beff / 2);
             }
             const auto riga = [&](double mm, double circ, double nc, double ee) {
                 const double l1 = std::min(circ, nc), l2 = nc;

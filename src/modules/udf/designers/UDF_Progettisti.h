@@ -110,6 +110,50 @@ struct TPiastraAnima : TEsitoProgetto {
 // between its root radii takes (`NumBulloni` above 0: that number alone).
 TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni = 0);
 
+// Connecting rib: a plate (two with `Doppia`, one on each face of the
+// beam's web, the bolts then in double shear) welded along its height to
+// the support's face (a column's flange or web, a primary beam's web) and
+// bolted to the beam's web by one vertical row, the beam's end `Gioco`
+// clear of the face. The rib lies inside the band `Da` to `A` measured down
+// from the beam's top (both 0: the beam's web between its root radii),
+// centred in it (on a primary's web the caller gives the part of the
+// secondary's straight web that faces the primary's). Beside the fin plate's
+// checks the rib in bending with its shear and axial force at the welds
+// and, a notched beam (`Intagli`, the two notches' depths from the beam's
+// top and bottom), the beam's web left at the notches in shear.
+struct TDatiNervatura {
+    TProfiloI Trave;
+    double fyTrave = 275, fuTrave = 430;
+    double V = 0, N = 0, VFuori = 0;
+    bool Doppia = false;
+    int Diametro = 20;
+    std::string Classe = "8.8";
+    double tp = 10, fyPiastra = 275, fuPiastra = 430;
+    double e1 = 40, p1 = 70, e2 = 40, Gioco = 10;
+    double a = 5, BetaW = 0.85;
+    // The support's face's thickness (0: not checked) and
+    // the shear of a beam on its other face, which it takes with V.
+    double tSupporto = 0, fySupporto = 275, VOpposto = 0;
+    // The support's steel: the welds take the weaker of it and the rib's.
+    double fuSupporto = 430;
+    double Da = 0, A = 0;
+    double IntaglioSopra = 0, IntaglioSotto = 0, LunghezzaIntaglio = 0;
+    // For the sheet: the primary whose web takes the rib (h 0: a column's
+    // face) and the secondary's top below the primary's.
+    TProfiloI Principale;
+    double SottoPrincipale = 0;
+};
+struct TNervatura : TEsitoProgetto {
+    int NumBulloni = 0;
+    // The rib's height, its width from the face, its top below the beam's.
+    double Altezza = 0, Larghezza = 0, Quota = 0;
+    // The rib's slenderness as a strut from the welds to the bolts.
+    double Snellezza = 0;
+};
+// The fewest bolts whose every check holds, from 2 to as many as the band
+// takes.
+TNervatura ProgettaNervatura(const TDatiNervatura& d);
+
 // Base plate of an I column on a concrete support: the plate B across the
 // flanges and L along the column's depth, the support Bs x Ls, N the
 // column's largest compression (a column never compressed is refused), V
@@ -471,7 +515,8 @@ struct TDatiFlangia {
     // the shear over its length.
     bool Contropiastra = false;
     double SbordoContropiastra = 50;
-    // A flush plate (`Rasa`, on the column's web or a counter-plate only):
+    // A flush plate (`Rasa`, on a column only; on its flange the first row
+    // is the column's end row, the column taken as ending at the beam's top):
     // no extension, the plate ending at the beam's flanges, both tension
     // rows inside the beam's depth, the first `Sotto` below the pulled
     // flange, the second `PassoRasa` below it (0: 3 d0 up to whole 5 mm).
@@ -829,9 +874,9 @@ inline constexpr const char* kAltezzaFazzolettoDaVerificare =
 // the brace's end shear square to the gusset, its moment C bends the
 // flange's strips beside the weld, CRd = 2 mpl,f Lv (the web under them
 // left out, on the safe side), F / P + C / CRd <= 1. The braces of each
-// flange summed on it, the worse flange's reported. The flush plate of the
-// web is not tried on a flange: a gusset on the extension's side is
-// refused (`ERR_FazzolettoSuEstensione`).
+// flange summed on it, the worse flange's reported. A gusset on the
+// extension's side takes the flush plate there too, refused
+// (`ERR_FazzolettoSuEstensione`) where it fails.
 inline constexpr const char* kAltezzaFazzolettoAlaDaVerificare =
     "altezza del fazzoletto del controvento entro l'ala della colonna che finisce al nodo da verificare a parte";
 struct TDatiFlangiaControvento {
@@ -1421,6 +1466,7 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d);
 // The reports (RTF): data, every check with its ratio, the outcome. False
 // when the file cannot be written.
 bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastraAnima& d, const TPiastraAnima& p);
+bool RelazioneNervatura(const std::filesystem::path& file, const TDatiNervatura& d, const TNervatura& p);
 bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrette& d, const TSquadrette& p);
 bool RelazionePiastraBase(const std::filesystem::path& file, const TDatiPiastraBase& d, const TPiastraBase& p);
 bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, const TFlangia& p);
@@ -1472,6 +1518,10 @@ std::vector<std::filesystem::path> DisegnaPiastraBase(const std::filesystem::pat
 // plate not designed).
 std::vector<std::filesystem::path> DisegnaPiastraAnima(const std::filesystem::path& nome, const TDatiPiastraAnima& d,
                                                        const TPiastraAnima& p);
+// The outline of a designed connecting rib the same way: the beam's notches,
+// the second rib of a double one in the section.
+std::vector<std::filesystem::path> DisegnaNervatura(const std::filesystem::path& nome, const TDatiNervatura& d,
+                                                    const TNervatura& p);
 // The outline of designed angle cleats on an A4 sheet at 1:5: the side view
 // of the beam's end on the support's face with the cleat and its bolts, the
 // plan of the section through the bolts with the two angles either side of

@@ -174,6 +174,30 @@ bool RelazionePiastraAnima(const std::filesystem::path& file, const TDatiPiastra
     return true;
 }
 
+bool RelazioneNervatura(const std::filesystem::path& file, const TDatiNervatura& d, const TNervatura& p)
+{
+    if (!Apri(file, d.Doppia ? "Unione con doppia nervatura di collegamento bullonata"
+                             : "Unione con nervatura di collegamento bullonata"))
+        return false;
+    TChiudi chiudi;
+    RigheTraveAppoggiata(d.Trave, d.fyTrave, d.fuTrave, d.V, d.N);
+    if (d.tSupporto > 0)
+        Riga("Faccia d'appoggio: spessore " + F(d.tSupporto, 1) + " mm, fy " + F(d.fySupporto, 0) + " N/mm²");
+    if (d.IntaglioSopra > 0 || d.IntaglioSotto > 0)
+        Riga("Intagli della trave: superiore " + Mm(d.IntaglioSopra) + " mm, inferiore " + Mm(d.IntaglioSotto) + " mm");
+    Riga(std::string(d.Doppia ? "Due nervature, una per faccia dell'anima" : "Nervatura") + ": spessore " + Mm(d.tp) +
+         " mm, fy " + F(d.fyPiastra, 0) + ", fu " + F(d.fuPiastra, 0) + " N/mm², saldature a = " + Mm(d.a) + " mm");
+    Riga("Bulloni M" + std::to_string(d.Diametro) + " classe " + d.Classe + (d.Doppia ? " a doppia sezione" : "") +
+         ": e1 = " + Mm(d.e1) + ", p1 = " + Mm(d.p1) + ", e2 = " + Mm(d.e2) +
+         " mm, distanza della trave dall'appoggio " + Mm(d.Gioco) + " mm");
+    if (p.Progettato || p.NumBulloni > 0)
+        Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; nervatura " + Mm(p.Larghezza) + " x " +
+             Mm(p.Altezza) + " mm, a " + Mm(p.Quota) + " mm dall'estradosso della trave; snellezza come puntone "
+             "dalle saldature ai bulloni " + F(p.Snellezza, 1));
+    Verifiche(p);
+    return true;
+}
+
 bool RelazioneSquadrette(const std::filesystem::path& file, const TDatiSquadrette& d, const TSquadrette& p)
 {
     if (!Apri(file, "Unione con doppia squadretta d'anima bullonata"))
@@ -280,13 +304,15 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
     const bool dueLati = anima && d.DueLati;
     const bool rasa = p.Rasa;
     const bool dueAli = colonna && !anima && !contro && d.DueAli;
-    if (!Apri(file, dueAli ? "Giunto trave-colonna con flange estese sulle due ali della colonna"
+    if (!Apri(file, dueAli && rasa ? "Giunto trave-colonna con flange a filo sulle due ali della colonna"
+                    : dueAli       ? "Giunto trave-colonna con flange estese sulle due ali della colonna"
                     : contro && rasa  ? "Giunto trave-colonna con flangia a filo su contropiastra saldata alle ali della colonna"
                     : dueLati && rasa ? "Giunto trave-colonna con flange a filo sulle due facce dell'anima della colonna"
                     : anima && rasa   ? "Giunto trave-colonna con flangia a filo sull'anima della colonna"
                     : contro    ? "Giunto trave-colonna con flangia estesa su contropiastra saldata alle ali della colonna"
                     : dueLati ? "Giunto trave-colonna con flange estese sulle due facce dell'anima della colonna"
                     : anima ? "Giunto trave-colonna con flangia estesa sull'anima della colonna"
+                    : colonna && rasa ? "Giunto trave-colonna con flangia a filo sull'ala della colonna"
                     : colonna ? "Giunto trave-colonna con flangia estesa sull'ala della colonna"
                               : "Giunto trave-trave con flangia estesa"))
         return false;
@@ -383,8 +409,10 @@ bool RelazioneFlangia(const std::filesystem::path& file, const TDatiFlangia& d, 
                      F(d.MAltraMax / 1e6) + " kNm (positivo dove gira come M), al loro accoppiamento peggiore");
             Riga(std::string(costole ? "Colonna, ala inflessa (EN 1993-1-8 6.2.6.4; l'anima tesa affidata alle costole): "
                                      : "Colonna, ala inflessa e anima tesa (EN 1993-1-8 6.2.6.3, 6.2.6.4): ") +
-                 "fila esterna " + F(p.Fr1Colonna / 1e3) + " kN, fila interna " + F(p.Fr2Colonna / 1e3) +
-                 " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN");
+                 (p.Rasa ? "prima fila, come fila d'estremità con la colonna finita all'estradosso della trave, "
+                         : "fila esterna ") +
+                 F(p.Fr1Colonna / 1e3) + " kN, " + (p.Rasa ? "seconda fila " : "fila interna ") +
+                 F(p.Fr2Colonna / 1e3) + " kN, le due file insieme " + F(p.GruppoColonna / 1e3) + " kN");
             Riga("Colonna, tensione di compressione nell'anima alla radice del raccordo σcom,Ed = " +
                  F(p.SigmaColonna, 1) + " N/mm², kwc = " + F(p.kwc, 3) + "; anima compressa (6.2.6.2) " +
                  F(p.FcColonna / 1e3) + " kN" + (costole ? ", affidata alle costole" : ""));

@@ -394,6 +394,93 @@ TEST(UdfDesigners, PiastraDAnima)
     EXPECT_FALSE(e.Verificato());
 }
 
+// Connecting ribs of an IPE 300 (riferimenti/nervatura_collegamento.py):
+// one on a HEB 200's web; one, then two, on an IPE 450 primary's web with
+// the secondary notched clear of its flanges; each checked against the
+// script's ratios, its report, its sheet and its parts.
+TEST(UdfDesigners, NervaturaDiCollegamento)
+{
+    struct TCaso {
+        const char* nome;
+        double V, N, tS, VOpp;
+        bool doppia, innesto;
+        double quota;
+        std::vector<double> rapporti;
+    };
+    const std::vector<TCaso> casi{
+        {"anima", 150e3, 0, 9.0, 0, false, false, 40.0,
+         {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.2505, 0.4934}},
+        {"innesto", 120e3, -40e3, 9.4, 60e3, false, true, 44.95,
+         {0.7331, 0.6617, 0.8600, 0.3607, 0.3923, 0.1942, 0.0839, 0.0773, 0.5023, 0.6680, 0.2948, 0.4406, 0.4598}},
+        {"doppia", 160e3, 0, 9.4, 0, true, true, 44.95,
+         {0.4154, 0.3749, 0.9415, 0.2405, 0.2616, 0.1262, 0.3349, 0.8906, 0.1279, 0.5874, 0.2632}},
+    };
+    const fs::path dir = Cartella();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TDatiNervatura d;
+        d.Trave = Ipe300();
+        d.V = c.V, d.N = c.N, d.tSupporto = c.tS, d.VOpposto = c.VOpp, d.Doppia = c.doppia;
+        if (c.innesto) {
+            // On an IPE 450's web, tops level: notched 35.6 deep, the rib
+            // between the notch and the secondary's lower root.
+            d.IntaglioSopra = 35.6;
+            d.Da = 35.6, d.A = 274.3;
+        }
+        const auto p = ProgettaNervatura(d);
+        ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+        EXPECT_EQ(p.NumBulloni, 3);
+        EXPECT_DOUBLE_EQ(p.Altezza, 220.0);
+        EXPECT_DOUBLE_EQ(p.Larghezza, 90.0);
+        EXPECT_NEAR(p.Quota, c.quota, 1e-9);
+        EXPECT_NEAR(p.Snellezza, 34.641, 5e-4);
+        ASSERT_EQ(p.Verifiche.size(), c.rapporti.size());
+        for (std::size_t i = 0; i < c.rapporti.size(); ++i)
+            EXPECT_NEAR(p.Verifiche[i].Rapporto(), c.rapporti[i], 5e-4) << p.Verifiche[i].Nome;
+        // Its parts: the rib (two of a double one), the bolts through the
+        // plies, the fillets along each rib's two sides.
+        ASSERT_EQ(p.Parti.Piastre.size(), 1u);
+        EXPECT_EQ(p.Parti.Piastre[0].Numero, c.doppia ? 2 : 1);
+        ASSERT_EQ(p.Parti.Bulloni.size(), 1u);
+        EXPECT_EQ(p.Parti.Bulloni[0].Numero, 3);
+        EXPECT_NEAR(p.Parti.Bulloni[0].Serraggio, (c.doppia ? 20 : 10) + 7.1, 1e-9);
+        ASSERT_EQ(p.Parti.Saldature.size(), 1u);
+        EXPECT_NEAR(p.Parti.Saldature[0].Lunghezza, (c.doppia ? 4 : 2) * 220.0, 1e-9);
+        const fs::path rtf = dir / (std::string("nervatura_") + c.nome + ".rtf");
+        ASSERT_TRUE(RelazioneNervatura(rtf, d, p));
+        const auto rel = Paragrafi(rtf);
+        EXPECT_TRUE(Contiene(rel, c.doppia ? "Unione con doppia nervatura di collegamento bullonata"
+                                           : "Unione con nervatura di collegamento bullonata"));
+        EXPECT_TRUE(Contiene(rel, "nervatura 90 x 220 mm"));
+        EXPECT_TRUE(Contiene(rel, "UNIONE VERIFICATA"));
+        const auto fogli = DisegnaNervatura(dir / (std::string("Nervatura_") + c.nome), d, p);
+        ASSERT_EQ(fogli.size(), 1u);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // 400 kN on the HEB 200's web: the three bolts the web takes fail in
+    // shear (2.0771): not designed, with its code and text, no parts, no sheet.
+    TDatiNervatura d;
+    d.Trave = Ipe300();
+    d.V = 400e3, d.tSupporto = 9.0;
+    const auto q = ProgettaNervatura(d);
+    EXPECT_FALSE(q.Verificato());
+    EXPECT_EQ(q.Errore, ERR_NessunBullone);
+    EXPECT_EQ(q.Messaggio, "Nessun numero di bulloni verifica l'unione");
+    ASSERT_FALSE(q.Verifiche.empty());
+    EXPECT_NEAR(q.Verifiche[0].Rapporto(), 2.0771, 5e-4);
+    EXPECT_TRUE(q.Parti.Piastre.empty());
+    EXPECT_TRUE(DisegnaNervatura(dir / "NervaturaRifiutata", d, q).empty());
+    // An edge distance below 1.2 d0 is an error, never a reduced resistance.
+    d.V = 150e3, d.e2 = 25;
+    EXPECT_EQ(ProgettaNervatura(d).Errore, ERR_E2);
+    // A band narrower than two bolts take.
+    d.e2 = 40, d.Da = 100, d.A = 240;
+    EXPECT_EQ(ProgettaNervatura(d).Errore, ERR_SpazioInsufficiente);
+}
+
 TEST(UdfDesigners, FlangiaEstesa)
 {
     TDatiFlangia d;
@@ -1697,8 +1784,8 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
 // the beam's flange and the column's flange face, 100 from the axis (10 mm,
 // 3 M24, 305 by 405); the plate 12 mm under the brace's 77.78 kN and its
 // moment; the column's web under the weld's half, the flange's strips for
-// the end shear's moment. A brace on the extension's side is refused (no
-// flush plate on a flange); a beam on each flange takes the braces of both.
+// the end shear's moment. A brace on the extension's side takes a flush
+// plate; a beam on each flange takes the braces of both.
 TEST(UdfDesigners, FlangiaSullAlaConControvento)
 {
     TDatiFlangiaControvento d;
@@ -1745,13 +1832,42 @@ TEST(UdfDesigners, FlangiaSullAlaConControvento)
     auto fine = d;
     fine.Flangia.ColonnaInterrotta = true;
     EXPECT_EQ(ProgettaFlangiaControvento(fine).Parziale, kAltezzaFazzolettoAlaDaVerificare);
-    // The brace over the beam where the extension is: refused.
+    // The brace over the beam where the extension is: a flush plate, its
+    // rows on the column's flange the first as an end row at the beam's
+    // top (flangia_rasa_ala_controvento.py), 15 mm.
     auto sopra = d;
     sopra.Controventi[0].Alzo = 45;
     const auto q = ProgettaFlangiaControvento(sopra);
-    EXPECT_EQ(q.Errore, ERR_FazzolettoSuEstensione);
-    EXPECT_FALSE(q.Verificato());
-    EXPECT_NE(q.Messaggio.find("sull'ala della colonna la flangia a filo non è prevista"), std::string::npos);
+    ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+    EXPECT_TRUE(q.DatiFlangia.Rasa);
+    EXPECT_TRUE(q.Flangia.Rasa);
+    EXPECT_EQ(q.Flangia.PassoRasa, 70);
+    EXPECT_DOUBLE_EQ(q.Flangia.Spessore, 15);
+    EXPECT_NEAR(q.Flangia.Fr1Colonna / 1e3, 225.675, 5e-3);
+    EXPECT_NEAR(q.Flangia.Fr2Colonna / 1e3, 243.675, 5e-3);
+    EXPECT_NEAR(q.Flangia.GruppoColonna / 1e3, 371.060, 5e-3);
+    EXPECT_NEAR(q.Flangia.Fr1 / 1e3, 198.860, 5e-3);
+    EXPECT_NEAR(q.Flangia.Fr2 / 1e3, 83.163, 5e-3);
+    EXPECT_NEAR(q.Flangia.MRd / 1e6, 62.978, 5e-4);
+    const auto voceQ = [&](const std::string& nome) {
+        const auto it =
+            std::find_if(q.Verifiche.begin(), q.Verifiche.end(), [&](const TVerifica& v) { return v.Nome == nome; });
+        return it == q.Verifiche.end() ? -1.0 : it->Rapporto();
+    };
+    EXPECT_NEAR(voceQ("Interazione di momento e sforzo normale"), 0.937414, 5e-6);
+    EXPECT_NEAR(voceQ("Interazione di momento di segno opposto e sforzo normale"), 0.506197, 5e-6);
+    {
+        const fs::path dq = Cartella();
+        // The plate's sheet and the gusset's.
+        const auto fogli = DisegnaFlangiaControvento(dq / "FlangiaRasaAlaControvento", sopra, q);
+        ASSERT_EQ(fogli.size(), 2u);
+        for (const auto& f : fogli) {
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
     // Another face's brace without a beam there: not this joint.
     auto altra = d;
     altra.Controventi.push_back(c), altra.Facce.push_back(1);
