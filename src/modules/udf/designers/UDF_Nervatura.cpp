@@ -95,31 +95,31 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         // Each rib at its welds (EN 1993-1-1 6.2.6, 6.2.8, 6.2.9): the gross
         // and the net section in shear, then the bending of V e with N on
         // the section's plastic resistances reduced for the shear.
-        const double Vpl = hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0);
+        const double Vpl = hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0());
         v.push_back({"Taglio della nervatura, sezione lorda", std::hypot(V, Vf), Vpl, true});
         v.push_back({"Taglio della nervatura, sezione netta", V,
-                     (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2), true});
+                     (hp - n * b.d0) * d.tp * d.fuPiastra / (std::sqrt(3.0) * GammaM2()), true});
         // A shear beyond the plastic one leaves no bending resistance.
         const double rho = V > 0.5 * Vpl ? std::min(std::pow(2 * V / Vpl - 1, 2), 1.0) : 0;
-        const double Mpl = (1 - rho) * d.tp * hp * hp / 4 * d.fyPiastra / GammaM0;
-        const double Npl = (1 - rho) * hp * d.tp * d.fyPiastra / GammaM0;
+        const double Mpl = (1 - rho) * d.tp * hp * hp / 4 * d.fyPiastra / GammaM0();
+        const double Npl = (1 - rho) * hp * d.tp * d.fyPiastra / GammaM0();
         v.push_back(RapportoNv("Flessione e sforzo normale della nervatura",
                                rho < 1 ? V * ecc / Mpl + (N / Npl) * (N / Npl)
                                        : std::numeric_limits<double>::infinity()));
         if (Vf > 0)
             // Bent about its weak axis at the welds, the bolts e away.
             v.push_back({"Flessione della nervatura fuori piano", Vf * ecc,
-                         (1 - rho) * hp * d.tp * d.tp / 4 * d.fyPiastra / GammaM0, true, TUnitaVerifica::Momento});
+                         (1 - rho) * hp * d.tp * d.tp / 4 * d.fyPiastra / GammaM0(), true, TUnitaVerifica::Momento});
         if (N > 0) {
             // Either sign may also push: the rib from the welds to the
             // bolts as a strut held at the welds alone (Lcr = 2 e),
             // buckling out of its plane on curve c (EN 1993-1-1 6.3.1),
             // the net section in tension.
-            const double lorda = hp * d.tp * d.fyPiastra / GammaM0;
-            const double netta = 0.9 * (hp - n * b.d0) * d.tp * d.fuPiastra / GammaM2;
+            const double lorda = hp * d.tp * d.fyPiastra / GammaM0();
+            const double netta = 0.9 * (hp - n * b.d0) * d.tp * d.fuPiastra / GammaM2();
             v.push_back({"Sforzo normale della nervatura, sezione netta", N, netta, true});
             v.push_back({"Instabilità della nervatura compressa", N,
-                         ChiCurvaC(2 * ecc, d.tp / std::sqrt(12.0), d.fyPiastra) * lorda * GammaM0 / GammaM1, true});
+                         ChiCurvaC(2 * ecc, d.tp / std::sqrt(12.0), d.fyPiastra) * lorda * GammaM0() / GammaM1(), true});
         }
         // Block tearing (3.10.2(3), the force off the block's centre): of
         // each rib, sheared along the row from its top edge and torn from the
@@ -127,8 +127,8 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         // the row from the notch and torn from the row to the beam's end.
         const double quota = da + (libera - hp) / 2;
         const auto blocco = [&](double t, double lv, double lt, double fyb, double fub) {
-            return 0.5 * fub * t * (lt - b.d0 / 2) / GammaM2 +
-                   fyb * t * (lv + (n - 1) * d.p1 - (n - 0.5) * b.d0) / (std::sqrt(3.0) * GammaM0);
+            return 0.5 * fub * t * (lt - b.d0 / 2) / GammaM2() +
+                   fyb * t * (lv + (n - 1) * d.p1 - (n - 0.5) * b.d0) / (std::sqrt(3.0) * GammaM0());
         };
         v.push_back({d.Doppia ? "Rottura a blocco di ciascuna nervatura" : "Rottura a blocco della nervatura", V,
                      blocco(d.tp, d.e1, d.e2, d.fyPiastra, d.fuPiastra), true});
@@ -140,11 +140,11 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         // its other face brings in along the same lines.
         if (d.tSupporto > 0)
             v.push_back({"Taglio locale della faccia d'appoggio", std::hypot(d.V + std::abs(d.VOpposto), d.N),
-                         2 * nr * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0), true});
+                         2 * nr * hp * d.tSupporto * d.fySupporto / (std::sqrt(3.0) * GammaM0()), true});
         // The beam's web left between the notches, in shear.
         if (d.IntaglioSopra > 0 || d.IntaglioSotto > 0) {
             const double hw = t.h - std::max(d.IntaglioSopra, t.tf) - std::max(d.IntaglioSotto, t.tf);
-            v.push_back({"Taglio della trave intagliata", d.V, hw * t.tw * d.fyTrave / (std::sqrt(3.0) * GammaM0), true});
+            v.push_back({"Taglio della trave intagliata", d.V, hw * t.tw * d.fyTrave / (std::sqrt(3.0) * GammaM0()), true});
         }
         // Each rib's two fillets take its forces and their moment about the
         // face, the two a rib's thickness apart across it.
