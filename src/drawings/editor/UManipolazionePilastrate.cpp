@@ -661,10 +661,22 @@ void TSessioneManipolazionePilastrata::EsitoPezzo(int i, TEsitoPezzoPilastrata& 
     if (controllata && !c.EsitoVerifiche(true, false))
         c.EsitoVerifica = checkdata::EV_KO;
     e.Motivi.clear();
-    if (e.Ok)
-        return;
+    e.MinimiNonControllati.clear();
     const auto taglio = c.Mat_CA.Taglio(0);
     const bool staffe = taglioEseguito && taglio.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 && tuttiPassano;
+    if (e.Ok && !minimi && c.EsitoVerifica == checkdata::EV_KO) {
+        // Shown passing without the minimum rules, saved failing by them:
+        // the rules the record breaks are named.
+        for (const auto& [b, t] : regole)
+            if (pf.CodiceSlu(b) != 0)
+                e.MinimiNonControllati.push_back(t);
+        if (staffe)
+            e.MinimiNonControllati.push_back("STAFFE");
+        if (e.MinimiNonControllati.empty())
+            e.MinimiNonControllati.push_back("Esito registrato: non verificato");
+    }
+    if (e.Ok)
+        return;
     if (minimi && (minimoMancato || staffe)) {
         TVoceEsitoPilastro v{"Arm. Min. Norm. NV", {}};
         for (const auto& [b, t] : regole)

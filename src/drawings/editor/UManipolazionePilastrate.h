@@ -94,6 +94,11 @@ struct TEsitoPezzoPilastrata {
     std::array<bool, 3> BloccoOk{};
     // The reasons of a failed piece, in the tree's order.
     std::vector<TVoceEsitoPilastro> Motivi;
+    // A piece shown as passing with the minimum rules left out while its
+    // record, which keeps them, fails them: "Minimi norm. non controllati"
+    // with the rules broken, so that the editor never shows a plain pass
+    // for a record it saves as failing.
+    std::vector<std::string> MinimiNonControllati;
 };
 
 // The section label of a check line: "S = %5.2f" of the bending ratio, or
@@ -158,7 +163,8 @@ public:
     // count in a new piece's outcome; unticked, or for an existing piece,
     // they do not. Setting it checks the line again. Only what the editor
     // shows changes: the record it saves carries the check run's outcome,
-    // in which the minimum rules always count.
+    // in which the minimum rules always count; a piece shown passing whose
+    // record so fails lists them (MinimiNonControllati).
     bool ControlloMinimi() const { return controlloMinimi_; }
     void ImpostaControlloMinimi(bool v);
     const std::vector<TEsitoPezzoPilastrata>& Esiti() const { return esiti_; }

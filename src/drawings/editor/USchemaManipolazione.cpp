@@ -562,6 +562,21 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
             }
         }
         e.Didascalia = "Campata " + std::to_string(k) + (e.Esito ? " - Ok" : " - Ko");
+        // The box unticked, a span passing on its ratios that breaks the
+        // rules which fail it ticked (its record keeps them failed, and is
+        // saved so): never a plain "Ok" over them, the rules named first.
+        if (!o.ControlloMinimi && e.Esito) {
+            TVoceEsiti m{"Minimi norm. non controllati", 0, {}};
+            if (c.InterasseNonRispettato)
+                m.Figli.push_back({"Interasse Norm. NV", 0, {}});
+            if (!c.Esistente && c.ArmMinLongNonRispettata)
+                m.Figli.push_back({"Arm. Min. Norm. NV", 0, {{"Longitudinale", 0, {}}}});
+            if (!m.Figli.empty()) {
+                e.MinimiNonControllati = true;
+                e.Didascalia = "Campata " + std::to_string(k) + " - Minimi non controllati";
+                e.Voci.insert(e.Voci.begin(), std::move(m));
+            }
+        }
         r.push_back(std::move(e));
     }
     return r;

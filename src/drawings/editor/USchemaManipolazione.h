@@ -254,6 +254,10 @@ struct TRamoEsiti {
     int Campata = 0;
     bool Esito = true;
     bool Verificata = true;
+    // "Controllo minimi normativa" unticked and a minimum rule broken: the
+    // span passes on its ratios, its caption says "Minimi non controllati"
+    // and its first item lists the rules, as its saved record fails them.
+    bool MinimiNonControllati = false;
     std::string Didascalia;
     std::vector<std::string> SezioniNonVerificate;
     std::vector<TVoceEsiti> Voci;

@@ -484,9 +484,19 @@ void TFUManipolazionePilastrateCA::RiempiAlbero()
         const auto& e = sessione_.Esiti()[static_cast<std::size_t>(i)];
         auto* it = new QTreeWidgetItem(
             TreeViewEx1, {QStringLiteral("Pilastro %1 (piano %2)").arg(i + 1).arg(dis.Pil[static_cast<std::size_t>(i)].Piano)});
-        it->setForeground(0, e.Ok ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        it->setForeground(0, !e.Ok                            ? QColor(255, 0, 0)
+                             : e.MinimiNonControllati.empty() ? QColor(0, 128, 0)
+                                                              : QColor(200, 110, 0));
         if (e.Ok) {
             new QTreeWidgetItem(it, {QStringLiteral("Ok")});
+            if (!e.MinimiNonControllati.empty()) {
+                auto* g = new QTreeWidgetItem(it, {QStringLiteral("Minimi norm. non controllati")});
+                g->setData(0, Qt::UserRole, -1);
+                for (const auto& v : e.MinimiNonControllati)
+                    (new QTreeWidgetItem(g, {Q(v)}))->setData(0, Qt::UserRole, -1);
+                g->setExpanded(true);
+                it->setExpanded(true);
+            }
             continue;
         }
         for (const auto& m : e.Motivi) {

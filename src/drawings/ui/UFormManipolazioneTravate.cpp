@@ -748,12 +748,14 @@ void TFUManipolazioneTravateCA::AggiornaAlberoEsiti()
         auto* it = new QTreeWidgetItem(TreeViewEx1, {QManip(r.Didascalia)});
         it->setData(0, Qt::UserRole, 0);
         if (r.Verificata)
-            it->setForeground(0, r.Esito ? QColor(0, 128, 0) : QColor(255, 0, 0));
+            it->setForeground(0, !r.Esito                 ? QColor(255, 0, 0)
+                                 : r.MinimiNonControllati ? QColor(200, 110, 0)
+                                                          : QColor(0, 128, 0));
         for (const auto& v : r.Voci)
             aggiungi(it, v);
         if (!r.SezioneGovernante.Testo.empty())
             aggiungi(it, r.SezioneGovernante);
-        it->setExpanded(!r.Esito);
+        it->setExpanded(!r.Esito || r.MinimiNonControllati);
     }
 }
 

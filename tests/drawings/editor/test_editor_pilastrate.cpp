@@ -568,8 +568,9 @@ TEST(EditorPilastrate, CerchiDelleStaffeDaiBracciSecondoLaNorma)
 // storey-1 piece (corners Ø20, so that bending still passes) break the
 // least diameter of 12 mm (NTC 2018 §4.1.6.1.2): ticked, the piece fails
 // with "Arm. Min. Norm. NV" / "Quantità Arm. Min. Prescr" and its three
-// lines red; unticked, that reason goes and the piece shows as passing,
-// while its record, saved, still fails as the next check run fails it.
+// lines red; unticked, that reason goes and the piece shows as passing
+// with "Minimi norm. non controllati" naming the rule, while its record,
+// saved, still fails as the next check run fails it.
 TEST(EditorPilastrate, EtichetteEMinimiDiNormativa)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -615,6 +616,7 @@ TEST(EditorPilastrate, EtichetteEMinimiDiNormativa)
         EXPECT_EQ(es.BloccoOk[static_cast<std::size_t>(b)], m >= 1.0f) << b;
     }
     EXPECT_TRUE(es.Ok);
+    EXPECT_TRUE(es.MinimiNonControllati.empty());
 
     auto f = s.CaricaFerriSezione(0, 0);
     f.DiamReggistaffe = 20;
@@ -643,7 +645,14 @@ TEST(EditorPilastrate, EtichetteEMinimiDiNormativa)
         // Only the view forgets the minimum rules: the record keeps the
         // failure the check run would give it, and is saved so.
         EXPECT_EQ(s.Colonna(0).EsitoVerifica, checkdata::EV_KO);
+        // The tree never shows a plain pass over it: the rule broken named.
+        EXPECT_EQ(ok.MinimiNonControllati, (std::vector<std::string>{"Quantità Arm. Min. Prescr"}));
     }
+    // Ticked again: the failure, and nothing "not checked".
+    s.ImpostaControlloMinimi(true);
+    EXPECT_FALSE(s.Esiti()[0].Ok);
+    EXPECT_TRUE(s.Esiti()[0].MinimiNonControllati.empty());
+    s.ImpostaControlloMinimi(false);
     s.Salva();
     auto salvata = std::make_unique<checkdata::TColonna>();
     checkdata::TColonna::FileApri(false);

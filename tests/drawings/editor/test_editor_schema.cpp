@@ -293,6 +293,10 @@ TEST(SchemaManipolazione, AlberoEsitiRaggruppatoPerVerifica)
 // existing span too (the spacing is a rule of how bars are laid), before
 // the least steel's group. A span listing either fails with every ratio
 // passing: ticked, it never reads "Ok" over its broken minimum rules.
+// Unticked, the span passes on its ratios, but one that breaks a rule the
+// ticked box fails it by (its record keeps that failure and is saved so)
+// reads "Minimi non controllati", never a plain "Ok", its first item
+// naming the rules.
 TEST(SchemaManipolazione, AlberoEsitiInterasseBarre)
 {
     TVetTraVer v(2);
@@ -300,14 +304,25 @@ TEST(SchemaManipolazione, AlberoEsitiInterasseBarre)
     TSezVer z;
     z.Slu_Fl_s = z.Slu_Tg_s = z.Slu_Tr_s = 2;
     c.Sez.push_back(z);
+    const char* const ok = "Campata 1 - Ok";
+    const char* const ko = "Campata 1 - Ko";
+    const char* const nc = "Campata 1 - Minimi non controllati";
     const struct {
         bool interasse, minimo, esistente, spunta;
         const char* didascalia;
+        std::vector<std::string> regole; // unticked: the rules named
     } casi[] = {
-        {true, true, false, false, "Campata 1 - Ok"},  {true, true, false, true, "Campata 1 - Ko"},
-        {false, true, false, true, "Campata 1 - Ko"},  {true, false, false, true, "Campata 1 - Ko"},
-        {false, true, true, true, "Campata 1 - Ok"},   {true, false, true, true, "Campata 1 - Ko"},
-        {false, false, false, true, "Campata 1 - Ok"},
+        {true, true, false, false, nc, {"Interasse Norm. NV", "Arm. Min. Norm. NV"}},
+        {false, true, false, false, nc, {"Arm. Min. Norm. NV"}},
+        {true, false, true, false, nc, {"Interasse Norm. NV"}},
+        {false, true, true, false, ok, {}},
+        {false, false, false, false, ok, {}},
+        {true, true, false, true, ko, {}},
+        {false, true, false, true, ko, {}},
+        {true, false, false, true, ko, {}},
+        {false, true, true, true, ok, {}},
+        {true, false, true, true, ko, {}},
+        {false, false, false, true, ok, {}},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(std::to_string(k.interasse) + std::to_string(k.minimo) + std::to_string(k.esistente) +
@@ -320,13 +335,37 @@ TEST(SchemaManipolazione, AlberoEsitiInterasseBarre)
         const auto a = AlberoEsiti(v, o);
         ASSERT_EQ(a.size(), 1u);
         EXPECT_EQ(a[0].Didascalia, k.didascalia);
-        EXPECT_EQ(a[0].Esito, std::string(k.didascalia).ends_with("Ok"));
+        EXPECT_EQ(a[0].Esito, k.didascalia != ko);
+        EXPECT_EQ(a[0].MinimiNonControllati, k.didascalia == nc);
+        if (k.regole.empty()) {
+            if (k.didascalia != ko)
+                EXPECT_TRUE(a[0].Voci.empty());
+            continue;
+        }
+        ASSERT_FALSE(a[0].Voci.empty());
+        const auto& m = a[0].Voci[0];
+        EXPECT_EQ(m.Testo, "Minimi norm. non controllati");
+        EXPECT_EQ(m.Tag, 0);
+        std::vector<std::string> regole;
+        for (const auto& f : m.Figli)
+            regole.push_back(f.Testo);
+        EXPECT_EQ(regole, k.regole);
     }
+    // A span failing on its ratios reads "Ko" as before, the box unticked.
+    c.Sez[0].Esito = false;
+    c.Sez[0].Slu_Fl_s = 0.5f;
+    c.InterasseNonRispettato = true;
+    {
+        const auto a = AlberoEsiti(v, {});
+        EXPECT_EQ(a[0].Didascalia, ko);
+        EXPECT_FALSE(a[0].MinimiNonControllati);
+    }
+    c.Sez[0].Esito = true;
+    c.Sez[0].Slu_Fl_s = 2;
     c.InterasseNonRispettato = true;
     c.ArmMinLongNonRispettata = true;
     c.Esistente = false;
     TOpzioniAlberoEsiti o;
-    EXPECT_TRUE(AlberoEsiti(v, o)[0].Voci.empty());
     o.ControlloMinimi = true;
     auto r = AlberoEsiti(v, o)[0].Voci;
     ASSERT_EQ(r.size(), 2u);

@@ -697,7 +697,7 @@ TEST(EditorStaffeLive, SalvataggioDelleVerificheViste)
 // the middle as 19Ø20 across the 30 cm web (cover 3 cm, stirrups Ø8) needs
 // a fourth layer (three hold 18, EN 1992-1-1 8.2 (2):
 // riferimenti/editor_interasse_barre.py) with its sections' ratios
-// satisfied. Unticked the span reads "Ok", ticked "Ko" with "Interasse
+// satisfied. Unticked the span reads "Minimi non controllati", ticked "Ko" with "Interasse
 // Norm. NV"; saved, its record fails with the spacing code 201, as the next
 // check run fails it, never a pass.
 TEST(EditorStaffeLive, MinimiDiNormativaNelRecordSalvato)
@@ -726,7 +726,13 @@ TEST(EditorStaffeLive, MinimiDiNormativaNelRecordSalvato)
         EXPECT_GE(z.Slu_Fl_s, 1.0f) << z.Pt.X;
     TOpzioniAlberoEsiti o;
     o.Sle = s.VerificheSle();
-    EXPECT_EQ(AlberoEsiti(s.CampateVerifica, o)[0].Didascalia, "Campata 1 - Ok");
+    // Unticked it passes on its ratios, but never reads a plain "Ok" over
+    // the rule its record, saved, fails.
+    const auto nonSpuntata = AlberoEsiti(s.CampateVerifica, o)[0];
+    EXPECT_TRUE(nonSpuntata.Esito);
+    EXPECT_EQ(nonSpuntata.Didascalia, "Campata 1 - Minimi non controllati");
+    ASSERT_FALSE(nonSpuntata.Voci.empty());
+    EXPECT_EQ(nonSpuntata.Voci[0].Testo, "Minimi norm. non controllati");
     o.ControlloMinimi = true;
     const auto spuntata = AlberoEsiti(s.CampateVerifica, o)[0];
     EXPECT_EQ(spuntata.Didascalia, "Campata 1 - Ko");

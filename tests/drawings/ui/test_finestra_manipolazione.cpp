@@ -526,7 +526,8 @@ namespace manipolazione_prova {
 // "Interasse Norm. NV"; with the bottom bar group through mid-span of span 1
 // given 40 bars (far more than its web takes in three layers at max(Ø, 20 mm)
 // apart) the ticked tree lists "Interasse Norm. NV" with "Longitudinale"
-// under "Campata 1", and unticked it does not.
+// under "Campata 1", and unticked it does not, naming the rule under
+// "Minimi norm. non controllati" instead of a plain "Ok".
 TEST(FinestraManipolazione, ControlloMinimiSegnalaInterasseBarre)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -581,6 +582,24 @@ TEST(FinestraManipolazione, ControlloMinimiSegnalaInterasseBarre)
     EXPECT_EQ(*(p + 1), "  Longitudinale");
     f.CheckBox2->setChecked(false);
     EXPECT_FALSE(ha(voci(1), "Interasse Norm. NV"));
+    // Unticked, never a plain "Ok" over the rule the saved record fails:
+    // a span passing on its ratios names it under "Minimi norm. non
+    // controllati".
+    QTreeWidgetItem* campata = nullptr;
+    for (int j = 0; j < f.TreeViewEx1->topLevelItemCount(); ++j)
+        if (f.TreeViewEx1->topLevelItem(j)->text(0).startsWith(QStringLiteral("Campata 1 ")))
+            campata = f.TreeViewEx1->topLevelItem(j);
+    ASSERT_TRUE(campata);
+    EXPECT_NE(campata->text(0).toStdString(), "Campata 1 - Ok");
+    if (campata->text(0) == QStringLiteral("Campata 1 - Minimi non controllati")) {
+        const auto w = voci(1);
+        ASSERT_GE(w.size(), 2u);
+        EXPECT_EQ(w[0], "Minimi norm. non controllati");
+        EXPECT_EQ(w[1], "  Interasse Norm. NV");
+    }
+    if (!fs::exists(MOVRA_TEST_TMP))
+        fs::create_directories(MOVRA_TEST_TMP);
+    f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_minimi_non_controllati.png").string()));
     dialoghi.d->risposte = {vantor::TRisposta::No};
     f.close();
 }

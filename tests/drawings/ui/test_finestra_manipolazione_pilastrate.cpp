@@ -274,9 +274,11 @@ TEST(FinestraManipolazionePilastrate, EtichetteDalleVerificheEMinimiDiNormativa)
     }
     f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_pilastrate_minimi.png").string()));
     f.CheckBox2->setChecked(false);
+    // Unticked: passing on its results, and never a plain "Ok" over the
+    // rule its record, saved, still fails.
     v = figli(0);
-    ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0], "Ok");
+    EXPECT_EQ(v, (std::vector<std::string>{"Ok", "Minimi norm. non controllati", "  Quantità Arm. Min. Prescr"}));
+    f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_pilastrate_minimi_non_controllati.png").string()));
     // Every bar Ø8: bending fails; a click on "Flessione" in the tree shows
     // the bending labels again.
     p = f.LeggiPannelloFerri();
