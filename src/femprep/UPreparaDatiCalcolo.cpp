@@ -569,7 +569,10 @@ void CreaAsteSef(TContesto& c)
         // own-weight load of its own.
         const double w = m.GestioneAste.getPesoProprio(s, n) / 100.0; // daN/m -> daN/cm
         std::array<double, 3> solai{};
-        if (a.TipoAsta == nubrel::TTipoAsta::Trave) {
+        // A truss takes its line's loads on the purlins (point loads), not
+        // again along its members.
+        const bool suArcarecci = a.TipoAsta == nubrel::TTipoAsta::Trave && CaricoLineaSugliArcarecci(m, s, n);
+        if (a.TipoAsta == nubrel::TTipoAsta::Trave && !suArcarecci) {
             // A piece of a beam the editor split takes the loads of its
             // whole line, per metre as the beam.
             const nubrel::TTrave linea = LineaDellaTrave(m, s, n, a);
@@ -615,7 +618,7 @@ void CreaAsteSef(TContesto& c)
         aggiungiCarico(c.posQ, QI, QF, solai[2] / 100.0);
         for (int j = 1; j <= c.numUtente; ++j) {
             // The member's own user load plus the one its floor passes on.
-            const nubrel::TCarDist pianta = getCaricoDaPianta_Utente(m, s, n, j);
+            const nubrel::TCarDist pianta = suArcarecci ? nubrel::TCarDist{} : getCaricoDaPianta_Utente(m, s, n, j);
             auto somma = [&](nubrel::TCarDist q) {
                 q.QxGlob += pianta.QxGlob; q.QyGlob += pianta.QyGlob; q.QzGlob += pianta.QzGlob;
                 q.QxLoc += pianta.QxLoc; q.QyLoc += pianta.QyLoc; q.QzLoc += pianta.QzLoc; q.Qt += pianta.Qt;

@@ -66,6 +66,11 @@ TCarichiPianta convertiCarichiPianta(const nubrel::TInputMovra& m, int piano, in
 void CarichiTravatureReticolari(const nubrel::TInputMovra& m, int posG, int posG2, int posQ, int primaAzioneUtente,
                                 corlin::TSefInput& sef, std::vector<double>& extraNodi,
                                 TVetPreparaDatiCalcoloErrori& errori);
+// Whether the floor, infill and user loads of the line of member `num` of
+// storey `piano` reach the structure as the purlins' point loads on a truss
+// (CarichiTravatureReticolari), so that no member of that line takes them
+// again as a distributed load.
+bool CaricoLineaSugliArcarecci(const nubrel::TInputMovra& m, int piano, int num);
 
 // ===========================================================================
 // Infill panel loads onto members and walls.

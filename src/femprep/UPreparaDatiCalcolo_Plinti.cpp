@@ -460,12 +460,15 @@ uint8_t VerificaGeometriaGruppoPareti(const nubrel::TInputMovra& m, int primo, i
                 const int t = m.Travi.getNumTraveFF(fili[static_cast<std::size_t>(i)], fili[static_cast<std::size_t>(i) + 1], s);
                 if (t <= 0)
                     continue;
-                const vantor2::TSezione* sez = Sezione(m, m.Travi.getTrave(t, s).Sezione);
-                if (sez == nullptr)
-                    continue;
-                const auto v = vantor2::VerticiSezione(*sez);
-                if (FormaTipologia(sez->Forma) != TFormaTipologia::Generica || (!v.empty() && !v[0].empty()))
-                    return 4;
+                // Every piece of a beam the editor split lies over the group.
+                for (const int numSez : m.SezioniDellaTrave(s, t)) {
+                    const vantor2::TSezione* sez = Sezione(m, numSez);
+                    if (sez == nullptr)
+                        continue;
+                    const auto v = vantor2::VerticiSezione(*sez);
+                    if (FormaTipologia(sez->Forma) != TFormaTipologia::Generica || (!v.empty() && !v[0].empty()))
+                        return 4;
+                }
             }
         for (int i = 1; i + 1 < nf; ++i)
             if (s >= 1 && m.Pilastri.getPilastro(fili[static_cast<std::size_t>(i)], s).Sezione > 0)

@@ -215,6 +215,17 @@ corlin::TVetSefPunto3D& ForzeIndice(corlin::TSefInput& sef, int indice, nubrel::
 
 } // namespace
 
+bool CaricoLineaSugliArcarecci(const nubrel::TInputMovra& m, int piano, int num)
+{
+    const int t = m.TraveDellAsta(piano, num);
+    if (t < 1)
+        return false;
+    const nubrel::TTrave trave = m.Travi.getTrave(t, piano);
+    // The same test as the point loads': a truss line without load points
+    // gives them nothing (and warns), its members keep the distributed load.
+    return eTravatura(m, piano, trave.NumAsta) && !NodiCaricoLinea(m, piano, trave, m.AsteDellaTrave(piano, t)).nodi.empty();
+}
+
 void CarichiTravatureReticolari(const nubrel::TInputMovra& m, int posG, int posG2, int posQ, int primaAzioneUtente,
                                 corlin::TSefInput& sef, std::vector<double>& extraNodi,
                                 TVetPreparaDatiCalcoloErrori& errori)

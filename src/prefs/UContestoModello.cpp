@@ -16,14 +16,16 @@ bool SoloFondazioniSuperficiali(const nubrel::TInputMovra& m)
     int superficiali = 0, profonde = 0, altre = 0;
     const int ultimo = std::clamp<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, 0, nubrel::MaxPiani);
     for (int s = 0; s <= ultimo; ++s) {
-        for (int n = 1; n <= m.Travi.numElementi(s); ++n) {
-            const int sez = m.Travi.getTrave(n, s).Sezione;
-            if (sez < 1 || sez > m.EditorTipologie.numTipologie())
-                continue;
-            const auto& t = m.EditorTipologie.Tipologia(sez);
-            if (t.Fondazione || vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Fondazione)
-                ++superficiali;
-        }
+        // Every piece of a beam the editor split: a later piece may be the
+        // foundation beam.
+        for (int n = 1; n <= m.Travi.numElementi(s); ++n)
+            for (const int sez : m.SezioniDellaTrave(s, n)) {
+                if (sez < 1 || sez > m.EditorTipologie.numTipologie())
+                    continue;
+                const auto& t = m.EditorTipologie.Tipologia(sez);
+                if (t.Fondazione || vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Fondazione)
+                    ++superficiali;
+            }
         for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n)
             if (m.SolaiPlatee.Elem(s, n).PlateaFondazione != 0)
                 ++superficiali;

@@ -19,6 +19,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Zip.h"
@@ -585,6 +586,82 @@ TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazione)
         EXPECT_EQ(p->NumParBase, k == 0 ? 0 : 1);
     }
     checkdata::TParete::FileChiudi();
+}
+
+// The pile of walls of the test above on the foundation beam split by the
+// 3D editor at x = 200: the whole beam lies under the lowest wall, so the
+// wall stands on a foundation only when every piece is a foundation beam;
+// with the second piece an elevated beam (the first still "F") the pile is
+// interrupted there and its lowest wall is no base element. Before, the
+// first piece alone was read and the wall counted as on its foundation.
+TEST(GeneraPareti, PilaDiMuriSuTraveDiFondazioneSpezzata)
+{
+    TAreaFamiglie a("checks_pareti_pila_spezzata");
+    for (const bool elevato : {false, true}) {
+        SCOPED_TRACE(elevato ? "secondo pezzo in elevazione" : "pezzi di fondazione");
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        for (int s = 1; s <= 3; ++s)
+            m.ImpostaPiano(s, "P" + std::to_string(s), 300);
+        const int tf = Sezione(m, 'F', "F60x80", 60, 80);
+        const int tr = Sezione(m, 'R', "T60x80", 60, 80);
+        m.AggiungiFiloFisso(0, 0);
+        m.AggiungiFiloFisso(400, 0);
+        const int trave = m.InserisciTrave(1, 2, 0, tf);
+        const int secondo = modeleditor::SpezzaAsta(m, 0, trave, {200, 0, 0}).NumAsta;
+        ASSERT_GT(secondo, 0);
+        if (elevato)
+            m.GestioneAste.setTipSezione(0, secondo, tr);
+        for (int s = 1; s <= 3; ++s)
+            m.InserisciMuro(1, 2, s, 25, 0, 1);
+        fs::remove(a.base + ".Pareti");
+        corlin::TSefInput sef;
+        GeneraPareti(m, sef);
+        checkdata::TParete::FileApri(false);
+        ASSERT_EQ(checkdata::TParete::FileSize(), 3);
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(0);
+        EXPECT_EQ(p->Piano, 1);
+        EXPECT_EQ(p->ElemBase, !elevato);
+        EXPECT_FLOAT_EQ(p->HTot, elevato ? p->H : 0.0f);
+        checkdata::TParete::FileChiudi();
+    }
+}
+
+// Two aligned walls form one wall when the beams over them have the same
+// sections: the beam over wall 2-3 split by the 3D editor at x = 600 with
+// its second piece 30x60 is not the beam over 1-2 (30x50) and the run stops
+// at line 2. Before, the first piece alone was compared.
+TEST(GeneraPareti, MuriAllineatiSottoTraviDiversePerUnPezzo)
+{
+    TAreaFamiglie a("checks_pareti_run_spezzata");
+    for (const bool diverso : {false, true}) {
+        SCOPED_TRACE(diverso ? "secondo pezzo 30x60" : "stessa sezione");
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ImpostaPiano(1, "P1", 300);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+        });
+        const int t50 = Sezione(m, 'R', "T30x50", 30, 50);
+        const int t60 = Sezione(m, 'R', "T30x60", 30, 60);
+        for (int i = 0; i < 3; ++i)
+            m.AggiungiFiloFisso(400.0f * static_cast<float>(i), 0);
+        m.InserisciMuro(2, 3, 1, 25, 0, 1);
+        m.InserisciMuro(1, 2, 1, 25, 0, 1);
+        m.InserisciTrave(1, 2, 1, t50);
+        const int trave = m.InserisciTrave(2, 3, 1, t50);
+        const int secondo = modeleditor::SpezzaAsta(m, 1, trave, {600, 0, 300}).NumAsta;
+        ASSERT_GT(secondo, 0);
+        if (diverso)
+            m.GestioneAste.setTipSezione(1, secondo, t60);
+        fs::remove(a.base + ".Pareti");
+        corlin::TSefInput sef;
+        GeneraPareti(m, sef);
+        checkdata::TParete::FileApri(false);
+        EXPECT_EQ(checkdata::TParete::FileSize(), diverso ? 2 : 1);
+        checkdata::TParete::FileChiudi();
+    }
 }
 
 TEST(GeneraPareti, MuraturaArmataRiconosciuta)

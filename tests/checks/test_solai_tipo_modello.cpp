@@ -15,6 +15,7 @@
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -25,28 +26,33 @@ using namespace checks;
 namespace {
 
 // The example building with the materials of the hand figures.
+void EdificioTipiSolaio(nubrel::TInputMovra& m)
+{
+    nubrel::CreaEdificioEsempio(m);
+    auto& c = m.EditorMateriali.Cls(1);
+    c.fck = 250;
+    c.Rck = 300;
+    c.fcd = 140;
+    c.Ec = 300000;
+    c.epsC2 = 2;
+    c.epsCu = 3.5f;
+    c.fctk005 = 18;
+    c.fctm = 26;
+    c.GammaMc = 1.5f;
+    c.Poisson = 0.2f;
+    auto& a = m.EditorMateriali.AcciaioArm(1);
+    a.fyk = 4500;
+    a.ftk = 5400;
+    a.GammaS = 1.15f;
+    a.Es = 2000000;
+    a.epsUk = 75;
+}
+
 nubrel::TInputMovra& ModelloTipiSolaio()
 {
     static nubrel::TInputMovra* m = [] {
         auto* p = new nubrel::TInputMovra;
-        nubrel::CreaEdificioEsempio(*p);
-        auto& c = p->EditorMateriali.Cls(1);
-        c.fck = 250;
-        c.Rck = 300;
-        c.fcd = 140;
-        c.Ec = 300000;
-        c.epsC2 = 2;
-        c.epsCu = 3.5f;
-        c.fctk005 = 18;
-        c.fctm = 26;
-        c.GammaMc = 1.5f;
-        c.Poisson = 0.2f;
-        auto& a = p->EditorMateriali.AcciaioArm(1);
-        a.fyk = 4500;
-        a.ftk = 5400;
-        a.GammaS = 1.15f;
-        a.Es = 2000000;
-        a.epsUk = 75;
+        EdificioTipiSolaio(*p);
         return p;
     }();
     return *m;
@@ -460,6 +466,60 @@ TEST(SolaiTipoModello, SolaioEsistenteFrpDelaminazione)
         EXPECT_NEAR(s.Epsfdd, c.eps, 1e-5);
         EXPECT_FLOAT_EQ(r.Risultati[1].dati_Slu[0].Ffdd, 0); // beyond the strip
     }
+}
+
+// A strip resting on a beam the editor split rests on the piece under it:
+// the beam on grid lines 1-2 (y = 0, x 0..500) split at x = 250, its second
+// piece 60x40 against the first's 30x50; the beam on 4-5 (y = 450) whole.
+// A strip at x = 375 crosses the second piece (support 60 wide, 40 deep: the
+// face 30 cm off the axis, the clear span 450 - 30 - 15 = 405 cm), one at
+// x = 125 the first (30 and 50 on both supports, clear span 420 cm); the
+// results' reader takes the same widths. Before, both read the first piece:
+// 30 cm where the real support is 60, the span 15 cm too long, the support
+// section at the wrong face. Reference: riferimenti/solai_trave_spezzata.py.
+TEST(SolaiTipoModello, AppoggioSulPezzoDellaTraveSpezzata)
+{
+    TPreferenzeSolai pref;
+    nubrel::TInputMovra m;
+    EdificioTipiSolaio(m);
+    const int t = m.Travi.getNumTraveFF(1, 2, 1);
+    ASSERT_GT(t, 0);
+    const int secondo = modeleditor::SpezzaAsta(m, 1, m.Travi.Elem(1, t).NumAsta, {250, 0, 320}).NumAsta;
+    ASSERT_GT(secondo, 0);
+    ASSERT_EQ(m.AsteDellaTrave(1, t).size(), 2u);
+    vantor2::TSezione s = m.EditorTipologie.Tipologia(m.Travi.Elem(1, t).Sezione);
+    s.Nome = "Trave 60x40";
+    s.D[1] = 60;
+    s.D[2] = 40;
+    m.GestioneAste.setTipSezione(1, secondo, m.AggiungiTipologia(s));
+    const int c12 = m.Carichi.getNumCaricoFF(1, 2, 1), c45 = m.Carichi.getNumCaricoFF(4, 5, 1);
+    ASSERT_GT(c12, 0);
+    ASSERT_GT(c45, 0);
+    const struct {
+        float x;
+        float larghezza1, altezza1, luceNetta;
+    } casi[] = {{375, 60, 40, 405}, {125, 30, 50, 420}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.x);
+        auto st = Campata();
+        st.Appoggi[1].X = st.Appoggi[2].X = k.x;
+        st.Appoggi[1].Y = 0;
+        st.Appoggi[2].Y = 450;
+        st.Appoggi[1].NumElemento = c12;
+        st.Appoggi[2].NumElemento = c45;
+        const auto d = DatiStrisciaDaModello(m, st, 1, 1, false);
+        const auto& a = d.Calcolo.Solaio.Appoggi;
+        EXPECT_FLOAT_EQ(a[1].Larghezza, k.larghezza1);
+        EXPECT_FLOAT_EQ(a[1].AltezzaAppoggio, k.altezza1);
+        EXPECT_FLOAT_EQ(a[2].Larghezza, 30);
+        EXPECT_FLOAT_EQ(a[2].AltezzaAppoggio, 50);
+        EXPECT_FLOAT_EQ(450 - a[1].Larghezza / 2 - a[2].Larghezza / 2, k.luceNetta);
+        EXPECT_FLOAT_EQ(LarghezzaAppoggioSolai(m, 1, c12, k.x, 0), k.larghezza1);
+    }
+    // On the joint the piece met first along the line from the named one.
+    EXPECT_FLOAT_EQ(LarghezzaAppoggioSolai(m, 1, c12, 250, 0), 30);
+    // Off the line's ends the nearest piece.
+    EXPECT_FLOAT_EQ(LarghezzaAppoggioSolai(m, 1, c12, 520, 0), 60);
 }
 
 // The check run hands each support's depth to the strip: the section height

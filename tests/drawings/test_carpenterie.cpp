@@ -726,6 +726,53 @@ TEST(CarpenterieTelaio, TraveSpezzataDisegnataConTuttiIPezzi)
     EXPECT_EQ(testi.count("Tipo 3"), 1u);
 }
 
+// A grid line with no column at storey 1 of two shows storey 2's column
+// when every beam reaching it there is a foundation beam. The beam on 1-2
+// split at x = 250: the piece that reaches line 2 is the one that counts.
+// Line 2 meets 1-2 and 2-3; 2-3 a foundation beam: with the second piece of
+// 1-2 a foundation beam (the first not) both beams at line 2 are, storey 2;
+// with the first a foundation beam and the second not, storey 1. Before,
+// the first piece was read for both.
+TEST(CarpenterieTelaio, PilastroSulFiloDaPezzoDellaTraveSpezzata)
+{
+    struct TCaso {
+        const char* nome;
+        bool primoFondazione, secondoFondazione;
+        int piano;
+    };
+    const TCaso casi[] = {{"secondo pezzo di fondazione", false, true, 2},
+                          {"primo pezzo di fondazione", true, false, 1},
+                          {"nessun pezzo di fondazione", false, false, 1},
+                          {"entrambi di fondazione", true, true, 2}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        nubrel::TInputMovra m;
+        CreaTelaio(m);
+        m.ImpostaPiano(2, "Piano 2", 300);
+        const int pilastro = m.Pilastri.getPilastro(1, 1).Sezione;
+        for (int f = 1; f <= 4; ++f)
+            m.InserisciPilastro(f, 2, pilastro);
+        m.CancellaAsta(1, m.Pilastri.getPilastro(2, 1).NumAsta);
+        ASSERT_EQ(m.Pilastri.getPilastro(2, 1).Sezione, 0);
+        vantor2::TSezione f = m.EditorTipologie.Tipologia(m.Travi.Elem(1, m.Travi.getNumTraveFF(1, 2, 1)).Sezione);
+        f.Forma = 'F';
+        f.Nome = "F30x50";
+        const int fondazione = m.AggiungiTipologia(f);
+        m.ImpostaSezioneAsta(1, m.Travi.Elem(1, m.Travi.getNumTraveFF(2, 3, 1)).NumAsta, fondazione);
+        const int t = m.Travi.getNumTraveFF(1, 2, 1);
+        const int primo = m.Travi.Elem(1, t).NumAsta;
+        const int secondo = modeleditor::SpezzaAsta(m, 1, primo, {250, 0, 300}).NumAsta;
+        ASSERT_EQ(m.AsteDellaTrave(1, t), (std::vector<int>{primo, secondo}));
+        if (k.primoFondazione)
+            m.GestioneAste.setTipSezione(1, primo, fondazione);
+        if (k.secondoFondazione)
+            m.GestioneAste.setTipSezione(1, secondo, fondazione);
+        TCarpenteria d(m);
+        d.PianoCorrente = 1;
+        EXPECT_EQ(d.PianoPilastroSuFilo(2), k.piano);
+    }
+}
+
 // The walls' hatch: a concrete wall from the column on grid line 2 to grid
 // line 5 and a masonry wall from 5 to 6 at a right angle. Each is hatched
 // over its footprint less the column and the corner already hatched; the

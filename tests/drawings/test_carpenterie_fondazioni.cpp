@@ -27,6 +27,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "drawings/carpenterie/UCarpenteria.h"
+#include "modeleditor/UInputMod3D.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -442,6 +443,61 @@ void CreaPlateaLegno(nubrel::TInputMovra& m, const fs::path& d, int piano = 0)
 // degrees, checked and satisfied: no bar, no label of a concrete mesh; its
 // axes at the centre (300, 200) and its panel type's name 20 under them,
 // across axis 1: at (300 + 20 cos(-60), 200 + 20 sin(-60)) = (310, 182.68).
+// The support under a raft's edge from a beam the editor split along it:
+// the edge on grid lines 1-2 (x 0..500), its beam split at x = 200. Every
+// piece lies under the edge: the narrowest gives the width, so that the
+// bars drawn beyond the support reach the raft along all of it. A
+// foundation tee's web is Bf, another beam's base Bsup. Before, the first
+// piece's width was taken: with a 50 piece before a 30 one, the raft's
+// first bars stood as far off as the wide piece's face along the narrow
+// piece too. Reference: riferimenti/platea_bordo_trave_spezzata.py.
+TEST(CarpenterieFondazioni, AppoggioDelBordoSuTraveSpezzata)
+{
+    struct TCaso {
+        const char* nome;
+        char forma;
+        float primo, secondo;
+        double Bsup, Bf;
+    };
+    const TCaso casi[] = {{"rettangolari 50 e 30", 'R', 50, 30, 30, 0},
+                          {"rettangolari 30 e 50", 'R', 30, 50, 30, 0},
+                          {"rovesce, anime 60 e 40", 'F', 60, 40, 0, 40},
+                          {"una sezione", 'R', 40, 40, 40, 0}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) { ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+        m.ImpostaPiano(1, "Piano 1", 300);
+        for (const auto& q : {std::array<float, 2>{0, 0}, {500, 0}, {500, 400}, {0, 400}})
+            m.AggiungiFiloFisso(q[0], q[1]);
+        vantor2::TSezione z;
+        z.Forma = static_cast<uint8_t>(k.forma);
+        z.Nome = "S1";
+        z.NumMateriale = z.NumMateriale2 = 1;
+        z.D[1] = k.primo;
+        z.D[2] = z.D[3] = 30;
+        z.H[1] = 50;
+        z.H[2] = 60;
+        const int t1 = m.AggiungiTipologia(z);
+        z.Nome = "S2";
+        z.D[1] = k.secondo;
+        const int t2 = m.AggiungiTipologia(z);
+        const int primo = m.InserisciTrave(1, 2, 0, t1);
+        const int secondo = modeleditor::SpezzaAsta(m, 0, primo, {200, 0, 0}).NumAsta;
+        ASSERT_GT(secondo, 0);
+        m.GestioneAste.setTipSezione(0, secondo, t2);
+        nubrel::TSol maglia;
+        maglia.NumVertici = 4;
+        for (int i = 1; i <= 4; ++i)
+            maglia.Vertici[i] = static_cast<int16_t>(i);
+        double Bsup = -1, Bf = -1;
+        drawings::carpenterie::AppoggioBordoPlatea(m, maglia, 0, Bsup, Bf);
+        EXPECT_DOUBLE_EQ(Bsup, k.Bsup);
+        EXPECT_DOUBLE_EQ(Bf, k.Bf);
+    }
+}
+
 TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
 {
     const fs::path d = Area("carpenterie_platea_legno");
@@ -1183,6 +1239,79 @@ TEST(CarpenterieConsolidamenti, StrisceDiCalcestruzzoAggiunto)
 
     if (ControllaPianta(c, "_consolidamenti").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
+}
+
+// A strengthened beam the 3D editor split: each piece draws the band of its
+// own section's strengthening along its own stretch. The beam on grid lines
+// 1-2 (y = 0, x 0..500) split at x = 200, one piece with a 30 band on top
+// and the other not: the band runs only along the piece that has it (0..200
+// or 200..500). Before, the whole line took the first piece's: a band over
+// the piece not strengthened, or none over the one that is.
+// Reference: riferimenti/carpenterie_consolidamenti.py.
+TEST(CarpenterieConsolidamenti, TraveSpezzataStrisciaPerPezzo)
+{
+    struct TCaso {
+        const char* nome;
+        bool primoRinforzato;
+        double da, a;
+    };
+    const TCaso casi[] = {{"primo pezzo rinforzato", true, 0, 200}, {"secondo pezzo rinforzato", false, 200, 500}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        nubrel::TInputMovra m;
+        m.nuovoFile(false);
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) { ed.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+        int rinforzo = 0;
+        m.ModificaConsolidamenti([&](vantor2::TForm_Editor_Tipologie_Consolidamento& ed) {
+            vantor2::Consolidamento_Record r;
+            r.Nome = "Rinforzo";
+            r.Tipo = vantor2::ctRinforzoTrave;
+            r.Spessore = 30;
+            rinforzo = ed.Aggiungi(r) + 1;
+        });
+        vantor2::TSezione r;
+        r.Forma = 'R';
+        r.Nome = "T30x50";
+        r.NumMateriale = r.NumMateriale2 = 1;
+        r.D[1] = 30;
+        r.D[2] = 50;
+        const int t0 = m.AggiungiTipologia(r);
+        r.Nome = "T30x50 rinforzata";
+        r.NumConsolidamenti = 1;
+        r.Consolidamenti[1] = static_cast<uint8_t>(rinforzo);
+        const int tr = m.AggiungiTipologia(r);
+        m.ImpostaPiano(1, "Piano 1", 300);
+        m.AggiungiFiloFisso(0, 0);
+        m.AggiungiFiloFisso(500, 0);
+        const int primo = m.InserisciTrave(1, 2, 1, k.primoRinforzato ? tr : t0);
+        const int secondo = modeleditor::SpezzaAsta(m, 1, primo, {200, 0, 300}).NumAsta;
+        ASSERT_GT(secondo, 0);
+        m.GestioneAste.setTipSezione(1, secondo, k.primoRinforzato ? t0 : tr);
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+        const fs::path d = Area("carpenterie_consolidamenti_spezzata_" + std::to_string(&k - casi));
+        TCarpenteria c(m);
+        c.NomeFileTmp = d / "esistente";
+        c.PianoCorrente = 1;
+        ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+        std::vector<std::vector<std::array<double, 2>>> strisce;
+        for (const auto& q : c.DXFReader1.Disegno().entita)
+            if (q.layer.rfind("Dulma_", 0) == 0 && q.tipo == vantor::DxfTipo::Polilinea) {
+                EXPECT_EQ(q.layer, "Dulma_RinfTra");
+                std::vector<std::array<double, 2>> p;
+                for (const auto& v : q.punti)
+                    p.push_back({v.X, v.Y});
+                strisce.push_back(p);
+            }
+        ASSERT_EQ(strisce.size(), 1u);
+        const double banda[4][2] = {{k.da, 15}, {k.a, 15}, {k.a, -15}, {k.da, -15}};
+        ASSERT_EQ(strisce[0].size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(strisce[0][i][0], banda[i][0], 1e-3) << i;
+            EXPECT_NEAR(strisce[0][i][1], banda[i][1], 1e-3) << i;
+        }
+        if (ControllaPianta(c, "_consolidamenti_spezzata").empty())
+            GTEST_SKIP() << "strumenti del controllo DXF mancanti";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
 #include "femprep/UPreparaDatiCalcolo_Comune.h"
 #include "modeleditor/UInputMod3D.h"
@@ -239,6 +240,77 @@ TEST(Travature, TravaturaSpezzataCaricaIPuntiDiTuttiIPezzi)
             somma += sef.Nodi[static_cast<std::size_t>(k)].Forze[static_cast<std::size_t>(c.cond)].Z;
         EXPECT_NEAR(somma, c.totale, 1e-9) << c.cond;
         EXPECT_NEAR(sef.Nodi[3].Forze[static_cast<std::size_t>(c.cond)].Z, c.totale, 1e-9) << c.cond;
+    }
+}
+
+namespace {
+
+// The whole vertical load of solver condition `pos`: the nodes' and
+// masters' forces and the members' distributed loads over their lengths.
+// By the equilibrium of the whole structure it is the sum of the vertical
+// reactions.
+double CaricoVerticaleTotale(const corlin::TSefInput& s, int pos)
+{
+    const auto p = static_cast<std::size_t>(pos);
+    double totale = 0;
+    for (int k = 1; k <= s.NumNodi; ++k)
+        if (p < s.Nodi[static_cast<std::size_t>(k)].Forze.size())
+            totale += s.Nodi[static_cast<std::size_t>(k)].Forze[p].Z;
+    for (int k = 1; k <= s.NumMaster; ++k)
+        if (p < s.Master[static_cast<std::size_t>(k)].Forze.size())
+            totale += s.Master[static_cast<std::size_t>(k)].Forze[p].Z;
+    for (int k = 1; k <= s.NumAste; ++k) {
+        const auto& a = s.Aste[static_cast<std::size_t>(k)];
+        if (p >= a.CarichiGlobali.size())
+            continue;
+        // The floor loads are global ones; nothing local on these beams.
+        EXPECT_EQ(a.CarichiLocali[p].Zi, 0.0);
+        EXPECT_EQ(a.CarichiLocali[p].Zf, 0.0);
+        totale += (a.CarichiGlobali[p].Zi + a.CarichiGlobali[p].Zf) / 2 * LunghezzaAsta(s, k);
+    }
+    return totale;
+}
+
+} // namespace
+
+// The floor on a truss reaches the structure once, as the purlins' point
+// loads: the whole solver input of the truss on columns at grid lines 1 and
+// 2, its purlins to columns at 4, 5 and 6, holds for the variable action
+// 200 daN/m² over the floor the truss carries, half the 400 cm span along
+// its 600 cm: 200 x 2 x 6 = 2400 daN, whole or split by the 3D editor at
+// 200 cm. Before, the truss's members took it again as a line load along
+// them (4800 daN). Without purlins the line load stays on the truss (the
+// preparation warns), so nothing is lost. Hand figures:
+// riferimenti/travatura_tamponamento_spezzati.py.
+TEST(Travature, SolaioSullaTravaturaUnaVolta)
+{
+    const struct {
+        const char* nome;
+        bool arcarecci, spezzata;
+    } casi[] = {{"con arcarecci", true, false}, {"spezzata", true, true}, {"senza arcarecci", false, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        Travatura t;
+        for (int f = 1; f <= 6; ++f) {
+            t.m.InserisciPilastro(f, 1, t.pil);
+            t.Incastra(f);
+        }
+        if (k.arcarecci)
+            t.Arcarecci({{1, 5}, {3, 4}, {2, 6}});
+        t.Solaio();
+        if (k.spezzata)
+            ASSERT_GT(modeleditor::SpezzaAsta(t.m, 1, t.trave, {200, 0, 300}).NumAsta, 0);
+        corlin::TSefInput sef;
+        corlin::TNodiEstremiMuro bordi;
+        TDatiPianiCalcolo piani;
+        corlin::TPlot3DDatiGr plot;
+        TVetPreparaDatiCalcoloErrori errori;
+        PreparaDatiCalcolo(nullptr, false, t.m, sef, bordi, piani, plot, errori, {});
+        for (const auto& e : errori)
+            EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+        const int posQ = t.m.DatiGenModello.getPosAzione(2);
+        ASSERT_GT(posQ, 0);
+        EXPECT_NEAR(CaricoVerticaleTotale(sef, posQ), -2400.0, 1e-6);
     }
 }
 

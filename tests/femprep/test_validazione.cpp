@@ -6,6 +6,7 @@
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Validazione.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -643,6 +644,30 @@ TEST(Validazione, CodiciGruppoParetiSuPiuPiani)
         m->Muri.MutElem(2, 1).X1 += k.arretraX1;
         EXPECT_EQ(VerificaGeometriaGruppoPareti(*m, 1, 2, {1, 2, 3}, true), k.codice) << k.nome;
     }
+}
+
+// A beam over a group of walls the editor split lies over the group with
+// all its pieces: walls 1-2-3 on two storeys, the beam on 1-2 at the first
+// storey generic without an outline of its own (accepted), split at
+// x = 100 and its second piece made rectangular: the group is refused (4)
+// as for the rectangular beam whole. Before, the first piece alone was read.
+TEST(Validazione, GruppoPareteSottoUnaTraveSpezzata)
+{
+    auto m = Modello(2, {{0, 0}, {300, 0}, {600, 0}});
+    for (int p = 1; p <= 2; ++p) {
+        m->InserisciMuro(1, 2, p, 30, 0, 1);
+        m->InserisciMuro(2, 3, p, 30, 0, 1);
+    }
+    const int generica = Sezione(*m, 'G', 30, 50, "G");
+    const int rettangolo = Sezione(*m, 'R', 30, 50, "R");
+    const int num = m->InserisciTrave(1, 2, 1, generica);
+    EXPECT_EQ(VerificaGeometriaGruppoPareti(*m, 1, 2, {1, 2, 3}, true), 0);
+    const int secondo = modeleditor::SpezzaAsta(*m, 1, num, {100, 0, 300}).NumAsta;
+    ASSERT_GT(secondo, 0);
+    EXPECT_EQ(VerificaGeometriaGruppoPareti(*m, 1, 2, {1, 2, 3}, true), 0);
+    m->GestioneAste.setTipSezione(1, secondo, rettangolo);
+    EXPECT_EQ(m->SezioniDellaTrave(1, m->Travi.getNumTraveFF(1, 2, 1)), (std::vector<int>{generica, rettangolo}));
+    EXPECT_EQ(VerificaGeometriaGruppoPareti(*m, 1, 2, {1, 2, 3}, true), 4);
 }
 
 TEST(Validazione, ConsolidamentiIncompatibili)

@@ -9,6 +9,7 @@
 
 #include "platform/vantor/Flussi.h"
 #include "prefs/UForm_Calcolo_Ampiezza_massima_fessura_Modello.h"
+#include "modeleditor/UInputMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UContestoModello.h"
@@ -427,4 +428,35 @@ TEST_F(Dialogo, FondazioniSuperficialiDelModello)
     nodo.Vincoli = 7;
     m.GestioneNodi.Sostituisci(0, 1, nodo, 0, true);
     EXPECT_FALSE(SoloFondazioniSuperficiali(m));
+}
+
+// A foundation beam that is a piece of a beam the editor split counts: the
+// example's beams all of one section, none a foundation; the beam on grid
+// lines 1-2 at the foundation level split at x = 250 and its second piece
+// made a foundation beam. Before, only each line's first piece was read
+// and the model was taken as not on shallow foundations.
+TEST_F(Dialogo, FondazioneSuUnPezzoDellaTraveSpezzata)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const int piani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    for (int s = 0; s <= piani; ++s)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n) {
+            auto nodo = m.GestioneNodi.Elem(s, n);
+            nodo.Vincoli = 0;
+            nodo.Molle = {};
+            nodo.TipoPlinto = 0;
+            m.GestioneNodi.Sostituisci(s, n, nodo, 0, true);
+        }
+    const int t = m.Travi.getNumTraveFF(1, 2, 0);
+    ASSERT_GT(t, 0);
+    const int primo = m.Travi.Elem(0, t).NumAsta;
+    const int secondo = modeleditor::SpezzaAsta(m, 0, primo, {250, 0, 0}).NumAsta;
+    ASSERT_GT(secondo, 0);
+    EXPECT_FALSE(SoloFondazioniSuperficiali(m));
+    auto f = m.EditorTipologie.Tipologia(m.Travi.Elem(0, t).Sezione);
+    f.Nome = "Fondazione";
+    f.Fondazione = true;
+    m.GestioneAste.setTipSezione(0, secondo, m.AggiungiTipologia(f));
+    EXPECT_TRUE(SoloFondazioniSuperficiali(m));
 }

@@ -178,10 +178,21 @@ checkdata::TTipoSolaioTralicciato TralicciDaTipoSolaio(const nubrel::TTipoSolaio
 
 } // namespace
 
+namespace {
+// The section type of beam-line record `trave` where a strip crosses it at
+// (x, y): a beam the editor split is as wide and deep there as the piece
+// under the strip, not as its first piece.
+int SezioneAppoggioSolai(const nubrel::TInputMovra& m, int piano, int trave, double x, double y)
+{
+    const int s = m.SezioneDellaTraveNelPunto(piano, trave, x, y);
+    return s > 0 ? s : m.Travi.getTrave(trave, piano).Sezione;
+}
+} // namespace
+
 // Width of a support: the base of the beam that carries the floor's load
 // line, the thickness of a wall on it; 0 (the axis) when neither is found,
 // which lengthens the span and is on the safe side for the span moments.
-float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico)
+float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico, double x, double y)
 {
     if (carico < 1 || carico > m.Carichi.numElementi(piano))
         return 0;
@@ -193,8 +204,9 @@ float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico
         const auto t = m.Travi.getTrave(j, piano);
         if (t.Carico != carico && !stessiFili(t.Filo1, t.Filo2))
             continue;
-        if (t.Sezione >= 1 && t.Sezione <= m.EditorTipologie.numTipologie()) {
-            const auto& s = m.EditorTipologie.Tipologia(t.Sezione);
+        const int sezione = SezioneAppoggioSolai(m, piano, j, x, y);
+        if (sezione >= 1 && sezione <= m.EditorTipologie.numTipologie()) {
+            const auto& s = m.EditorTipologie.Tipologia(sezione);
             if (s.D[1] > 0)
                 return static_cast<float>(s.D[1]);
         }
@@ -348,7 +360,7 @@ namespace {
 // Depth of the beam a strip rests on at a support (its section's height),
 // so that a support as deep as the floor (a flat beam) takes the joists'
 // penetration; 0 on a wall or where no beam carries the load.
-float AltezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico)
+float AltezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico, double x, double y)
 {
     if (carico < 1 || carico > m.Carichi.numElementi(piano))
         return 0;
@@ -358,9 +370,10 @@ float AltezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico)
         const bool stessiFili = (t.Filo1 == c.Filo1 && t.Filo2 == c.Filo2) || (t.Filo1 == c.Filo2 && t.Filo2 == c.Filo1);
         if (t.Carico != carico && !stessiFili)
             continue;
-        if (t.Sezione < 1 || t.Sezione > m.EditorTipologie.numTipologie())
+        const int sezione = SezioneAppoggioSolai(m, piano, j, x, y);
+        if (sezione < 1 || sezione > m.EditorTipologie.numTipologie())
             return 0;
-        const auto& s = m.EditorTipologie.Tipologia(t.Sezione);
+        const auto& s = m.EditorTipologie.Tipologia(sezione);
         double h = 0;
         for (int i = 1; i <= 3; ++i)
             h += s.H[i];
@@ -392,8 +405,9 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     const auto acc = AcciaioValutazione(m, nAcc);
     c.Solaio = checkdata::StrisciaDaModello(st);
     for (int i = 1; i <= st.NumAppoggi; ++i) {
-        c.Solaio.Appoggi[i].Larghezza = LarghezzaAppoggioSolai(m, piano, st.Appoggi[i].NumElemento);
-        c.Solaio.Appoggi[i].AltezzaAppoggio = AltezzaAppoggioSolai(m, piano, st.Appoggi[i].NumElemento);
+        const auto& a = st.Appoggi[i];
+        c.Solaio.Appoggi[i].Larghezza = LarghezzaAppoggioSolai(m, piano, a.NumElemento, a.X, a.Y);
+        c.Solaio.Appoggi[i].AltezzaAppoggio = AltezzaAppoggioSolai(m, piano, a.NumElemento, a.X, a.Y);
     }
     // Combination coefficients of the storey's use.
     const int pz = std::clamp(piano, 0, nubrel::MaxPiani);

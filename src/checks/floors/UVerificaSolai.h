@@ -26,8 +26,9 @@ class TRegistroVerificatori;
 // entry `carico` (the load line the strip rests on, its NumElemento): the
 // base of the beam on that load line, the thickness of a wall on it; 0 (the
 // axis) when neither is found. The support entry's own Larghezza holds the
-// length of that line, not its width.
-float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico);
+// length of that line, not its width. (x, y) is the support's point on the
+// strip (cm): on a beam the editor split, the piece there gives the width.
+float LarghezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico, double x, double y);
 
 // The data the slab calculator and its checks get for a strip of the model
 // (`balcone`: a balcony's single cantilever). Raises vantor::EMovra with an

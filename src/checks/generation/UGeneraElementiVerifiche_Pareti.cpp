@@ -113,11 +113,17 @@ struct TGeneraPareti {
         return ci == conIn && cf == conFi && ni == natIn && nf == natFi && std::fabs(h1 - h2) < 0.5f;
     }
 
-    // Section of the beam on a wall's two lines at its storey; 0 without one.
-    int SezioneTraveSopra(int p, const nubrel::TMur& w) const
+    // Sections of the beam on a wall's two lines at its storey (every piece
+    // of a beam the editor split lies over the wall), sorted; empty without
+    // one.
+    std::vector<int> SezioneTraveSopra(int p, const nubrel::TMur& w) const
     {
         const int t = c.Modello.Travi.getNumTraveFF(w.Filo1, w.Filo2, p);
-        return t > 0 ? c.Modello.Travi.getTrave(t, p).Sezione : 0;
+        if (t <= 0)
+            return {};
+        std::vector<int> sezioni = c.Modello.SezioniDellaTrave(p, t);
+        std::sort(sezioni.begin(), sezioni.end());
+        return sezioni;
     }
 
     // The wall that continues the run at line `nodo` beyond wall `corr`
@@ -130,9 +136,18 @@ struct TGeneraPareti {
             if (genver::eColonna(a))
                 return 0;
             // Walls carry no frame number here: a beam at the node without a
-            // wall beneath it ends the run.
-            if (genver::eTrave(a) && muri.getNumMuroFF(a.Filo1, a.Filo2, s) == 0)
-                return 0;
+            // wall beneath it ends the run. A piece of a beam the editor
+            // split lies over the wall on its line's two lines.
+            if (genver::eTrave(a)) {
+                int f1 = a.Filo1, f2 = a.Filo2;
+                if (const int t = c.Modello.TraveDellAsta(pn.Piano, pn.Num); t > 0) {
+                    const auto r = c.Modello.Travi.getTrave(t, pn.Piano);
+                    f1 = r.Filo1;
+                    f2 = r.Filo2;
+                }
+                if (muri.getNumMuroFF(f1, f2, s) == 0)
+                    return 0;
+            }
         }
         std::vector<int> cand;
         for (int k = 1; k <= muri.numElementi(s); ++k) {
@@ -196,18 +211,21 @@ struct TGeneraPareti {
     }
 
     // A beam on the two lines at a storey: 0 none, 1 a foundation beam
-    // (section code "F"), 2 another beam.
+    // (section code "F"), 2 another beam. A beam the editor split lies
+    // under the whole wall: a foundation only when every piece is one, a
+    // wall partly on an elevated piece being interrupted there.
     int TraveSottoParete(int p, const nubrel::TMur& w) const
     {
         const int t = c.Modello.Travi.getNumTraveFF(w.Filo1, w.Filo2, p);
         if (t <= 0)
             return 0;
-        const int sez = c.Modello.Travi.getTrave(t, p).Sezione;
         const auto& tip = c.Modello.EditorTipologie;
-        return sez >= 1 && sez <= tip.numTipologie() &&
-                       FormaTipologia(tip.Tipologia(sez).Forma) == TFormaTipologia::Fondazione
-                   ? 1
-                   : 2;
+        const auto fondazione = [&tip](int sez) {
+            return sez >= 1 && sez <= tip.numTipologie() &&
+                   FormaTipologia(tip.Tipologia(sez).Forma) == TFormaTipologia::Fondazione;
+        };
+        const std::vector<int> sezioni = c.Modello.SezioniDellaTrave(p, t);
+        return !sezioni.empty() && std::all_of(sezioni.begin(), sezioni.end(), fondazione) ? 1 : 2;
     }
 
     // The vertical pile of the walls on the seed's two lines: its storeys,

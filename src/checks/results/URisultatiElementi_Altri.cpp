@@ -547,7 +547,7 @@ TStrisciaRisultati LeggiStrisciaRisultati(const std::filesystem::path& base, int
         out.LarghezzeAppoggi.assign(static_cast<std::size_t>(n) + 1, 0.0f);
         for (int i = 1; i <= n; ++i)
             out.LarghezzeAppoggi[static_cast<std::size_t>(i)] =
-                LarghezzaAppoggioSolai(*modello, s.Piano, s.appoggi[i].NumElemento);
+                LarghezzaAppoggioSolai(*modello, s.Piano, s.appoggi[i].NumElemento, s.appoggi[i].X, s.appoggi[i].Y);
     }
     // A strip of the floor module stores the module's whole floor at its
     // offset, not a block of span entries: read as one, it would show

@@ -735,12 +735,16 @@ int TCarpenteria::PianoPilastroSuFilo(int g) const
     int s = std::max(PianoCorrente, 1);
     if (PianoCorrente > 0 && PianoCorrente < NumPiani() && m.Pilastri.getPilastro(g, PianoCorrente).Sezione == 0) {
         int n = 0, fond = 0;
+        // A beam the editor split reaches the grid line with the piece that
+        // ends there.
+        const nubrel::TNodo punto = m.GestioneNodi.getNodo(PianoCorrente, g);
         for (int k = 1; k <= m.Travi.numElementi(PianoCorrente); ++k) {
             const auto t = m.Travi.getTrave(k, PianoCorrente);
             if (t.Filo1 != g && t.Filo2 != g)
                 continue;
             ++n;
-            const auto* z = Sezione(m, t.Sezione);
+            const int sezione = m.SezioneDellaTraveNelPunto(PianoCorrente, k, punto.X, punto.Y);
+            const auto* z = Sezione(m, sezione > 0 ? sezione : t.Sezione);
             if (z && vantor2::FormaTipologia(z->Forma) == vantor2::TFormaTipologia::Fondazione)
                 ++fond;
         }

@@ -26,6 +26,7 @@
 namespace nubrel {
 class TInputMovra;
 struct TMur;
+struct TSol;
 struct TTipoSolaio;
 }
 namespace checkdata {
@@ -63,6 +64,16 @@ class IFinestraFerriSolai;
 // 22; a wall without one 22 when it is of masonry (any material but
 // concrete), 28 when of concrete; scale 10 but for the timber.
 void MotivoTratteggioParete(const nubrel::TInputMovra& m, const nubrel::TMur& w, int& motivo, double& scala);
+
+// The width of the support under a raft's edge (cm), from the first edge of
+// mesh `maglia` of storey `piano` (the closing one aside) along which a beam
+// or a wall stands: a beam of a foundation tee stands on the raft (Bf, its
+// web), any other beam and a wall carry it (Bsup); both 0 when none does.
+// A beam the editor split runs along the whole edge with all its pieces:
+// the narrowest gives the width, so that the bars beyond the support reach
+// the raft along every piece.
+void AppoggioBordoPlatea(const nubrel::TInputMovra& m, const nubrel::TSol& maglia, int piano, double& Bsup,
+                         double& Bf);
 
 // The cells of a raft's reinforcement table (13 columns): one direction's
 // design with its longest bar (cm), per region of denser bars too; the

@@ -3,6 +3,8 @@
 // widening of a foundation beam on its two sides, and on a rectangular beam
 // the widening, the bottom or top strengthening or the added rib.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -50,21 +52,28 @@ void TCarpenteria::DisegnaConsolidamentiFondazioni()
         // Hatch 28: the added concrete.
         ScriviPolilinea({}, 4, p, 1, Livello(l), 28, 2, 10.0);
     };
-    for (int n = 1; n <= m.Travi.numElementi(PianoCorrente); ++n) {
-        const auto t = m.Travi.getTrave(n, PianoCorrente);
-        if (t.Sezione < 1 || t.Sezione > m.EditorTipologie.numTipologie() || t.Filo1 < 1 || t.Filo2 < 1 ||
-            t.Filo1 > m.FiliFissi.numFili() || t.Filo2 > m.FiliFissi.numFili())
-            continue;
-        const auto& s = m.EditorTipologie.Tipologia(t.Sezione);
+    // A point of the plan: a grid line's, or a node the editor added on a
+    // beam it split.
+    const auto puntoPianta = [&](int filo) -> TPointS {
+        if (filo >= 1 && filo <= m.FiliFissi.numFili()) {
+            const auto f = m.FiliFissi.getFilo(filo);
+            return {f.X, f.Y};
+        }
+        const auto nd = m.GestioneNodi.getNodo(PianoCorrente, filo);
+        return {nd.X, nd.Y};
+    };
+    // The strips along one piece of a beam, from its section's strengthening.
+    const auto pezzo = [&](int sezione, const TSegmentoPianta& asse) {
+        if (sezione < 1 || sezione > m.EditorTipologie.numTipologie())
+            return;
+        const auto& s = m.EditorTipologie.Tipologia(sezione);
         const int i = IndiceConsolidamento(m, s,
                                            {vantor2::ctAllargamentoSezione, vantor2::ctAllargamentoTrave,
                                             vantor2::ctRinforzoInferioreTrave, vantor2::ctRinforzoTrave,
                                             vantor2::ctNervaturaTraveASpessore});
         if (i < 0)
-            continue;
+            return;
         const auto& c = m.EditorConsolidamenti.Tipo(i);
-        const auto f1 = m.FiliFissi.getFilo(t.Filo1), f2 = m.FiliFissi.getFilo(t.Filo2);
-        const TSegmentoPianta asse{{f1.X, f1.Y}, {f2.X, f2.Y}};
         const double d1 = s.D[1];
         if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione) {
             // The widening of a foundation beam: beyond its footing's
@@ -88,6 +97,27 @@ void TCarpenteria::DisegnaConsolidamentiFondazioni()
                          c.Tipo == vantor2::ctRinforzoTrave ? checkdata::GDL_LIV_Dulma_RinfTra
                                                             : checkdata::GDL_LIV_Dulma_NervTra);
             }
+        }
+    };
+    for (int n = 1; n <= m.Travi.numElementi(PianoCorrente); ++n) {
+        const auto t = m.Travi.getTrave(n, PianoCorrente);
+        if (t.Filo1 < 1 || t.Filo2 < 1 || t.Filo1 > m.FiliFissi.numFili() || t.Filo2 > m.FiliFissi.numFili())
+            continue;
+        const std::vector<int> pezzi = m.AsteDellaTrave(PianoCorrente, n);
+        if (pezzi.size() < 2) {
+            pezzo(t.Sezione, {puntoPianta(t.Filo1), puntoPianta(t.Filo2)});
+            continue;
+        }
+        // A beam the editor split: each piece along its own stretch with
+        // its own section's strengthening (none on a gap), run the way
+        // of the line, so that its left and right widenings stay the beam's.
+        const TPointS A = puntoPianta(t.Filo1), B = puntoPianta(t.Filo2);
+        for (const int k : pezzi) {
+            const auto a = m.GestioneAste.getAsta1(PianoCorrente, k);
+            TPointS p1 = puntoPianta(a.Filo1), p2 = puntoPianta(a.Filo2);
+            if ((double(p2.X) - p1.X) * (double(B.X) - A.X) + (double(p2.Y) - p1.Y) * (double(B.Y) - A.Y) < 0)
+                std::swap(p1, p2);
+            pezzo(a.Sezione > 0 ? a.Sezione : t.Sezione, {p1, p2});
         }
     }
 }

@@ -208,31 +208,6 @@ double PrimoFerroOltreAppoggio(double B, double c, double fX, double fY, double 
     return p;
 }
 
-// The width of the support under the raft's edge, from the first mesh edge
-// (the closing one aside) along which a beam or a wall stands: a beam of a
-// foundation tee stands on the raft (Bf, its web), any other beam and a
-// wall carry it (Bsup).
-void AppoggioBordoPlatea(const nubrel::TInputMovra& m, const TPlateaPianta& p, int piano, double& Bsup, double& Bf)
-{
-    Bsup = Bf = 0;
-    const int nv = std::min<int>(p.Maglia.NumVertici, nubrel::TSol::MaxVertici);
-    for (int k = 1; k < nv; ++k) {
-        const int f1 = p.Maglia.Vertici[k], f2 = p.Maglia.Vertici[k + 1];
-        if (const int t = m.Travi.getNumTraveFF(f1, f2, piano); t > 0) {
-            const int z = m.Travi.getTrave(t, piano).Sezione;
-            if (z >= 1 && z <= m.EditorTipologie.numTipologie()) {
-                const auto& sz = m.EditorTipologie.Tipologia(z);
-                (vantor2::FormaTipologia(sz.Forma) == vantor2::TFormaTipologia::Fondazione ? Bf : Bsup) = sz.D[1];
-                return;
-            }
-        }
-        if (const int w = m.Muri.getNumMuroFF(f1, f2, piano); w > 0) {
-            Bsup = m.Muri.getMuro(w, piano).Spessore;
-            return;
-        }
-    }
-}
-
 // A point inside the outline, or within `tol` of its edges.
 bool DentroContornoPlatea(const TVetPointS& c, double x, double y, double tol)
 {
@@ -752,7 +727,7 @@ void TCarpenteria::DisegnaArmaturePlatee()
                 G -= h + 50;
             }
             double Bsup = 0, Bf = 0, Wd = 0, Hd = 0;
-            AppoggioBordoPlatea(m, p, PianoCorrente, Bsup, Bf);
+            AppoggioBordoPlatea(m, p.Maglia, PianoCorrente, Bsup, Bf);
             const auto arm = [](const checkdata::T_Arm_Prog& b) {
                 return TArmaturaParticolare{b.FiTond, b.Interax_AP, b.Copr_Sup, b.Copr_Inf};
             };
@@ -1000,6 +975,33 @@ void TCarpenteria::DisegnaTabelleArmaturePlatee()
         if (y < Jqymin) {
             x += larghezzaMax + 100;
             y = Jqymax;
+        }
+    }
+}
+
+void AppoggioBordoPlatea(const nubrel::TInputMovra& m, const nubrel::TSol& maglia, int piano, double& Bsup, double& Bf)
+{
+    Bsup = Bf = 0;
+    const int nv = std::min<int>(maglia.NumVertici, nubrel::TSol::MaxVertici);
+    for (int k = 1; k < nv; ++k) {
+        const int f1 = maglia.Vertici[k], f2 = maglia.Vertici[k + 1];
+        if (const int t = m.Travi.getNumTraveFF(f1, f2, piano); t > 0) {
+            const vantor2::TSezione* stretta = nullptr;
+            for (const int z : m.SezioniDellaTrave(piano, t))
+                if (z >= 1 && z <= m.EditorTipologie.numTipologie()) {
+                    const auto& sz = m.EditorTipologie.Tipologia(z);
+                    if (stretta == nullptr || sz.D[1] < stretta->D[1])
+                        stretta = &sz;
+                }
+            if (stretta != nullptr) {
+                (vantor2::FormaTipologia(stretta->Forma) == vantor2::TFormaTipologia::Fondazione ? Bf : Bsup) =
+                    stretta->D[1];
+                return;
+            }
+        }
+        if (const int w = m.Muri.getNumMuroFF(f1, f2, piano); w > 0) {
+            Bsup = m.Muri.getMuro(w, piano).Spessore;
+            return;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/nubrel/DefaultModello.h"
 #include "platform/nubrel/ModelloFile.h"
@@ -1249,6 +1250,65 @@ std::vector<int> TInputMovra::AsteDellaTrave(int piano, int trave) const
         else
             pezzi.push_back(t.num);
     return pezzi;
+}
+
+int TInputMovra::AstaDellaTraveNelPunto(int piano, int trave, double x, double y) const
+{
+    if (piano < 0 || piano > MaxPiani || trave < 1 || trave > Travi.numElementi(piano))
+        return 0;
+    const std::vector<int> pezzi = AsteDellaTrave(piano, trave);
+    if (pezzi.size() < 2)
+        return pezzi.empty() ? 0 : pezzi.front();
+    const TTrave& r = Travi.Elem(piano, trave);
+    const TNodo A = GestioneNodi.getNodo(piano, r.Filo1), B = GestioneNodi.getNodo(piano, r.Filo2);
+    const double dx = double(B.X) - A.X, dy = double(B.Y) - A.Y, l2 = dx * dx + dy * dy;
+    if (!(l2 > 0))
+        return pezzi.front();
+    // Abscissae along the line in plan (cm from Filo1).
+    const double l = std::sqrt(l2);
+    const auto ascissa = [&](double px, double py) { return ((px - A.X) * dx + (py - A.Y) * dy) / l; };
+    const double u = ascissa(x, y);
+    int migliore = pezzi.front();
+    double distanza = std::numeric_limits<double>::infinity();
+    for (const int n : pezzi) {
+        const TAstaMovra a = GestioneAste.getAsta1(piano, n);
+        const TNodo N1 = GestioneNodi.getNodo(piano, a.Filo1), N2 = GestioneNodi.getNodo(piano, a.Filo2);
+        const double u1 = ascissa(N1.X, N1.Y), u2 = ascissa(N2.X, N2.Y);
+        const double d = std::max({0.0, std::min(u1, u2) - u, u - std::max(u1, u2)});
+        // A point on the joint of two pieces: the first piece met along the
+        // line from the named one (strictly nearer wins).
+        if (d < distanza) {
+            distanza = d;
+            migliore = n;
+        }
+    }
+    return migliore;
+}
+
+int TInputMovra::SezioneDellaTraveNelPunto(int piano, int trave, double x, double y) const
+{
+    const int n = AstaDellaTraveNelPunto(piano, trave, x, y);
+    if (n < 1)
+        return 0;
+    const int sezione = GestioneAste.getAsta1(piano, n).Sezione;
+    return sezione > 0 ? sezione : Travi.Elem(piano, trave).Sezione;
+}
+
+std::vector<int> TInputMovra::SezioniDellaTrave(int piano, int trave) const
+{
+    if (piano < 0 || piano > MaxPiani || trave < 1 || trave > Travi.numElementi(piano))
+        return {};
+    const int propria = Travi.Elem(piano, trave).Sezione;
+    std::vector<int> sezioni;
+    for (const int n : AsteDellaTrave(piano, trave)) {
+        const int s = GestioneAste.getAsta1(piano, n).Sezione;
+        const int sezione = s > 0 ? s : propria;
+        if (std::find(sezioni.begin(), sezioni.end(), sezione) == sezioni.end())
+            sezioni.push_back(sezione);
+    }
+    if (sezioni.empty())
+        sezioni.push_back(propria);
+    return sezioni;
 }
 
 std::vector<std::string> TInputMovra::RiconciliaRecordFiliAste()

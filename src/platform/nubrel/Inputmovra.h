@@ -259,6 +259,18 @@ public:
     // of (the record naming it, else the one whose line it is a piece of),
     // 0 when none: the line's loads and infill reach every piece by it.
     int TraveDellAsta(int piano, int num) const;
+    // The piece of beam-line record `trave` of storey `piano` at plan point
+    // (x, y) (cm): the one whose stretch of the line holds the point's
+    // projection on the line, the nearest one when it falls in a gap or
+    // beyond the line's ends; the named member when the line has no length
+    // in plan. 0 when the record names no member of the storey.
+    int AstaDellaTraveNelPunto(int piano, int trave, double x, double y) const;
+    // The section type of that piece (its member's; the record's when the
+    // member has none), 0 when the record names no member.
+    int SezioneDellaTraveNelPunto(int piano, int trave, double x, double y) const;
+    // The section types of all the pieces of the record along its line, each
+    // once, in the order met; the record's own when it names no member.
+    std::vector<int> SezioniDellaTrave(int piano, int trave) const;
     // On reading an archive: every column and beam-line record that holds
     // another section type or turn than its member takes the member's (the
     // member is what the solver was given, so the results stay those of

@@ -1,5 +1,6 @@
 """Strengthening strips of an existing building's plan worked by hand, for
-tests/drawings/test_carpenterie_fondazioni.cpp (StrisceDiCalcestruzzoAggiunto).
+tests/drawings/test_carpenterie_fondazioni.cpp (StrisceDiCalcestruzzoAggiunto,
+TraveSpezzataStrisciaPerPezzo).
 
 A strip is the band between two parallels of the beam's axis (the left of
 the axis' direction positive):
@@ -11,7 +12,10 @@ the axis' direction positive):
 - rectangular beam with a top strengthening of width W = 30 along y = 400:
   the band W/2 = 15 each side of the axis, 385 to 415;
 - a rectangular beam whose only strengthening is the foundation widening,
-  and a beam without strengthening: no strip.
+  and a beam without strengthening: no strip;
+- a beam along y = 0 from x = 0 to 500 split at x = 200, one piece with the
+  30 band on top and the other without: the band runs along the strengthened
+  piece only (0 .. 200 or 200 .. 500), 15 each side of the axis.
 """
 import os as _os
 import sys as _sys
@@ -27,3 +31,8 @@ atteso("limite dell'allargamento", D1 / 2 + D2 + E1, 70)
 W, y = 30.0, 400.0
 atteso("banda sopra", y + W / 2, 415)
 atteso("banda sotto", y - W / 2, 385)
+atteso("banda del pezzo, lato", W / 2, 15)
+L, giunto = 500.0, 200.0
+for da, a in ((0.0, giunto), (giunto, L)):
+    atteso("inizio della banda del pezzo", da, [0, 200])
+    atteso("fine della banda del pezzo", a, [200, 500])

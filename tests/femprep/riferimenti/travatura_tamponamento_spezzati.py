@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Hand reference of the split-beam load tests in test_carichi_modello.cpp
 (Travature.TravaturaSpezzataCaricaIPuntiDiTuttiIPezzi,
-Tamponamenti.TraveSpezzataPortaIlTamponamentoSuOgniPezzo).
+Travature.SolaioSullaTravaturaUnaVolta, Tamponamenti.TraveSpezzataPortaIlTamponamentoSuOgniPezzo).
 
 Truss girder 600 cm long, purlins at its two ends and at mid-span, split by
 the editor at 200 cm: the floor of type 1 (own weight 300, G2 100, Q 200
 daN/m2) spans 400 cm on one side, so the girder carries half of it, 2 m of
 floor per metre, over its whole 6 m. Both ends stand on supports, so the
 whole load of each condition reaches the mid-span purlin (the share of a
-support point goes to its neighbour), as on the girder not split.
+support point goes to its neighbour), as on the girder not split. In the whole solver input (girder on columns,
+purlins to columns) the floor load reaches the structure once: the sum of
+the vertical loads of the variable action, the sum of the reactions, is
+Q x 2 m x 6 m, whether the girder is split or not, with or without purlins.
 
 Infill of the 500 cm bay, 300 cm high (storey levels 300 and 600 cm), with
 a pressure of 100 daN/m2 = 0.01 daN/cm2 normal to its plane: whatever the
@@ -36,6 +39,10 @@ for nome, q in (("G", 300.0), ("G2", 100.0), ("Q", 200.0)):
     totale = -q * larghezza * L_travatura
     print("%-2s on the mid-span purlin: %.1f daN" % (nome, totale))
     atteso("totale", totale, [-3600.0, -1200.0, -2400.0])
+    if nome == "Q":
+        # Whole input: floor area carried (m2) x Q, once.
+        area = larghezza * L_travatura
+        atteso("reazione verticale totale, Q", -q * area, -2400.0)
 
 p = 100.0 * 1e-4                   # daN/cm2
 L, H = 500.0, 600.0 - 300.0        # cm
