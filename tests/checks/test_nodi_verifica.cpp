@@ -38,6 +38,7 @@
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -1640,6 +1641,19 @@ TEST(NodiVerifica, NodoInAcciaioAllaVerificaDelleUnioni)
         EXPECT_EQ(std::string(x.what()), "unione flangia sull'ala non calcolata (colonna irrigidita)");
     }
     EXPECT_EQ(+c->EsitoVerifica, +nodi[13].EsitoVerifica);
+
+    // Steel members left out of the assessment: their joints too.
+    {
+        auto p = std::make_shared<corlin::TPGA_PreferenzeCalcolo>(r2.PreferenzePGA());
+        p->VerificaAsteAcciaio = 0;
+        TRisorseVerifica r3(m, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+        r3.ImpostaPreferenzePGA(p);
+        r3.PassoPGA = true;
+        r3.MoltiplicatoreSismico = 0.5;
+        const auto prima = richieste.size();
+        EXPECT_THROW(VerificaNodoStrutturaleModello(*c, r3), ENonRichiesta);
+        EXPECT_EQ(richieste.size(), prima);
+    }
 
     // Without the check: as before.
     ImpostaVerificatoreUnioniAcciaioPGA({});

@@ -1203,6 +1203,11 @@ static bool VerificaUnioniAcciaioNodoModello(checkdata::TNodoStru& n, TRisorseVe
     if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && tipo != corlin::TV_SLD)
         throw vantor::EMovra("Verifica delle unioni in acciaio degli edifici esistenti non disponibile allo stato "
                              "limite " + StatoLimiteNodi(tipo));
+    // An assessment that leaves its steel members out leaves their joints
+    // out too.
+    if (r.PreferenzePGA().VerificaAsteAcciaio == 0)
+        throw ENonRichiesta("Nodi in acciaio esclusi dalle preferenze della valutazione sismica (membrature in "
+                            "acciaio non verificate)");
     TRichiestaUnioniNodoPGA q;
     q.Modello = &r.Modello;
     q.Base = checkdata::NomeFileTmp().string();
