@@ -10,6 +10,8 @@
 // may leave any material out. The chord and the PGA of a column and a beam by hand:
 // tests/checks/riferimenti/acciaio_capacita_pga.py.
 #include <gtest/gtest.h>
+#include <iterator>
+#include <fstream>
 
 #include <algorithm>
 #include <array>
@@ -275,6 +277,33 @@ TEST(AcciaioLegnoPGA, MembriInAcciaioELegnoAdOgniPassoConLaLoroCapacita)
 // The assessment's preferences leave steel out: its members are not checked
 // at the steps, neither counted as unchecked nor as failed; timber, still
 // asked for, is checked.
+// The run makes its check elements anew at its first step, an earlier
+// run's check files deleted; the force connections' file, which holds the
+// existing building's joints the steps check, is kept as it was.
+TEST(AcciaioLegnoPGA, FileDelleUnioniConservatoAlPrimoPasso)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    std::string base;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_unioni", [](corlin::TPGA_PreferenzeCalcolo&) {},
+                              &base);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const std::string unioni = base + ".UnioniDiForza", vecchio = base + ".NodiGerRes";
+    const std::string contenuto("\x0a\0\0\0unioni salvate", 18);
+    for (const auto& f : {unioni, vecchio}) {
+        std::ofstream o(f, std::ios::binary);
+        o << contenuto;
+    }
+    s.GeneraElementi();
+    ASSERT_TRUE(fs::exists(unioni));
+    std::ifstream i(unioni, std::ios::binary);
+    const std::string letto((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(letto, contenuto);
+    EXPECT_FALSE(fs::exists(vecchio));
+    EXPECT_TRUE(fs::exists(base + ".NodiStru"));
+}
+
 TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)
 {
     nubrel::TInputMovra m;

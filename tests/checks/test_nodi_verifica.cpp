@@ -29,6 +29,8 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/existing/UNodiEsistenti.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/results/URisultatiElementi.h"
@@ -36,6 +38,7 @@
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -1561,6 +1564,105 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     }
     EXPECT_EQ(cp.Falliti, fallitiPasso);
     std::printf("joints failing at 0.3 x the site's action: %d of 27\n", fallitiPasso);
+}
+
+// A steel node of an assessed building goes to the steel joints' check the
+// program installs (here a stand-in): the step's multiplier, limit state and
+// envelope in the request, the last step's multiplier and ratio from the
+// node's block, a failure's capacity the limit state's PGA of the chord's
+// multiplier (as a concrete joint's, index 4), a joint not computed left
+// not checked with its reason; without the check the node is not checked,
+// as before.
+TEST(NodiVerifica, NodoInAcciaioAllaVerificaDelleUnioni)
+{
+    auto e = esempio_test::EsempioCondiviso("nodi_valutazione");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    const auto nodi = LeggiNodiV(e->Base);
+    ASSERT_GT(nodi.size(), 13u);
+    auto n = std::make_unique<checkdata::TNodoStru>(nodi[13]);
+    ASSERT_GT(n->NumPilInf, 0);
+    n->GerRes.Mater = checkdata::MatAcciaio;
+    struct TRipristina {
+        ~TRipristina() { ImpostaVerificatoreUnioniAcciaioPGA({}); }
+    } ripristina;
+    std::vector<TRichiestaUnioniNodoPGA> richieste;
+    TEsitoUnioniNodoPGA risposta;
+    risposta.Presenti = true;
+    risposta.Unioni = {{7, "flangia", true, 1.2, "Momento", ""}};
+    risposta.LamdaCapacita = 0.35;
+    ImpostaVerificatoreUnioniAcciaioPGA([&](const TRichiestaUnioniNodoPGA& q) {
+        richieste.push_back(q);
+        return risposta;
+    });
+    TRisorseVerifica r(m, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+    r.PassoPGA = true;
+    r.MoltiplicatoreSismico = 0.4;
+    EXPECT_FALSE(VerificaNodoStrutturaleModello(*n, r));
+    ASSERT_EQ(richieste.size(), 1u);
+    EXPECT_EQ(richieste[0].Nodo, n.get());
+    EXPECT_EQ(richieste[0].StatoLimite, corlin::TV_SLV);
+    EXPECT_DOUBLE_EQ(richieste[0].Lamda, 0.4);
+    EXPECT_NE(richieste[0].Inviluppo, nullptr);
+    EXPECT_EQ(richieste[0].Base, e->Base);
+    EXPECT_TRUE(std::isnan(richieste[0].LamdaPrecedente));
+    EXPECT_EQ(+n->EsitoVerifica, checkdata::EV_KO);
+    EXPECT_FLOAT_EQ(+n->Confinamento_Slu.CoeffSic_X, 1.2f);
+    EXPECT_FLOAT_EQ(+n->Confinamento_Slu.CoeffSic_Y, 0.4f);
+    ASSERT_TRUE(n->PGALamda_slv.Trovata(4));
+    EXPECT_DOUBLE_EQ(n->PGALamda_slv.VetPga[4], PGAMoltiplicatoreStatoLimite(m, corlin::TV_SLV, 0.35));
+    EXPECT_GT(n->PGALamda_slv.VetPga[4], 0);
+    EXPECT_FALSE(EsitoNodoStrutturale(*n, r));
+
+    // The next step reads this one's multiplier and ratio.
+    TRisorseVerifica r2(m, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+    r2.PassoPGA = true;
+    r2.MoltiplicatoreSismico = 0.5;
+    risposta.Unioni[0].Rapporto = 0.9;
+    EXPECT_TRUE(VerificaNodoStrutturaleModello(*n, r2));
+    ASSERT_EQ(richieste.size(), 2u);
+    EXPECT_NEAR(richieste[1].LamdaPrecedente, 0.4, 1e-6);
+    EXPECT_NEAR(richieste[1].RapportoPrecedente, 1.2, 1e-6);
+    EXPECT_EQ(+n->EsitoVerifica, checkdata::EV_OK);
+
+    // Not computed: not checked, with the joint's reason.
+    risposta.Unioni.push_back({10, "flangia sull'ala", false, 0, "", "colonna irrigidita"});
+    auto c = std::make_unique<checkdata::TNodoStru>(nodi[13]);
+    c->GerRes.Mater = checkdata::MatAcciaio;
+    try {
+        VerificaNodoStrutturaleModello(*c, r2);
+        ADD_FAILURE() << "a joint not computed held";
+    } catch (const ENonRichiesta&) {
+        ADD_FAILURE() << "a joint not computed taken as not asked";
+    } catch (const ENonVerificabile& x) {
+        EXPECT_EQ(std::string(x.what()), "unione flangia sull'ala non calcolata (colonna irrigidita)");
+    }
+    EXPECT_EQ(+c->EsitoVerifica, +nodi[13].EsitoVerifica);
+
+    // Steel members left out of the assessment: their joints too.
+    {
+        auto p = std::make_shared<corlin::TPGA_PreferenzeCalcolo>(r2.PreferenzePGA());
+        p->VerificaAsteAcciaio = 0;
+        TRisorseVerifica r3(m, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
+        r3.ImpostaPreferenzePGA(p);
+        r3.PassoPGA = true;
+        r3.MoltiplicatoreSismico = 0.5;
+        const auto prima = richieste.size();
+        EXPECT_THROW(VerificaNodoStrutturaleModello(*c, r3), ENonRichiesta);
+        EXPECT_EQ(richieste.size(), prima);
+    }
+
+    // Without the check: as before.
+    ImpostaVerificatoreUnioniAcciaioPGA({});
+    try {
+        VerificaNodoStrutturaleModello(*c, r2);
+        ADD_FAILURE() << "a steel node checked without its joints";
+    } catch (const ENonVerificabile& x) {
+        EXPECT_NE(std::string(x.what()).find("non in cemento armato"), std::string::npos) << x.what();
+    }
 }
 
 // The framed example calculated as an existing building under assessment

@@ -412,6 +412,72 @@ TEST(VerifichePGARelazione, NodiDalRecordDelloStatoLimite)
     EXPECT_EQ(trovati, eseguiti) << cap;
 }
 
+// A steel node's stored joints in the SLV joints chapter: a row of their
+// own (kind of the governing joint, the last step's multiplier and ratio,
+// the capacity PGA, not verified above 1), not in the concrete joints'
+// table, whose columns are resistance over stress.
+TEST(VerifichePGARelazione, NodoInAcciaioFraINodi)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TNodoStru::FileApri(false);
+    auto originale = std::make_unique<checkdata::TNodoStru>();
+    int64_t k = -1;
+    for (int64_t i = 0; i < checkdata::TNodoStru::FileSize() && k < 0; ++i) {
+        originale->FileRead(i);
+        if (originale->Confinamento_Slu.Eseguita && originale->Nodo <= r.e->Modello.FiliFissi.numFili())
+            k = i;
+    }
+    ASSERT_GE(k, 0);
+    auto acciaio = std::make_unique<checkdata::TNodoStru>(*originale);
+    acciaio->GerRes.Mater = checkdata::MatAcciaio;
+    acciaio->Confinamento_Slu = checkdata::TNodoConfinato{};
+    acciaio->Confinamento_Slu.Eseguita = true;
+    acciaio->Confinamento_Slu.CoeffSic_X = 1.2f;
+    acciaio->Confinamento_Slu.CoeffSic_Y = 0.4f;
+    acciaio->Confinamento_Slu.CodErr = 7;
+    acciaio->PGALamda_slv.VetPga[4] = 0.105;
+    acciaio->EsitoVerifica = checkdata::EV_KO;
+    acciaio->FileWrite(k);
+    checkdata::TNodoStru::FileChiudi();
+    struct TRipristina {
+        checkdata::TNodoStru& n;
+        int64_t k;
+        ~TRipristina()
+        {
+            checkdata::TNodoStru::FileApri(false);
+            n.FileWrite(k);
+            checkdata::TNodoStru::FileChiudi();
+        }
+    } ripristina{*originale, k};
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(*r.e, {78, 555, 257}, "valutazione_nodi_acciaio.rtf", &esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string cap = CapitoloPga(t, " Verifiche SLV - Verifica Nodo. - PGA SLV = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Nodi in acciaio: unioni di forza esistenti"), std::string::npos) << cap;
+    const std::string numero = std::to_string(k + 1);
+    int acciai = 0, ca = 0;
+    for (const auto& rr : RighePga(cap)) {
+        if (rr.empty() || rr[0] != numero)
+            continue;
+        if (rr.size() == 13)
+            ++ca;
+        if (rr.size() != 8)
+            continue;
+        ++acciai;
+        EXPECT_EQ(rr[2], std::to_string(originale->Nodo));
+        EXPECT_EQ(rr[3], "07");
+        EXPECT_EQ(rr[4], "0.40");
+        EXPECT_EQ(rr[5], "1.200");
+        EXPECT_EQ(rr[6], "0.1050");
+        EXPECT_EQ(rr[7], "NV");
+    }
+    EXPECT_EQ(acciai, 1) << cap;
+    EXPECT_EQ(ca, 0) << cap;
+}
+
 // The results of the assessment's blocks, combination by combination: the
 // SLV block's heading lists its diagrams, then the nodal displacements, the
 // axial force and the X-Z bending of the members and the restraint

@@ -2,6 +2,7 @@
 #include "calcrun/pga/UPassoPGA_Pareti.h"
 #include "calcrun/pga/UPassoPGA_SLD.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -517,9 +518,15 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         // damage-limit rotations into this run (its members then skipped as
         // already found), and the model's members, whose check numbers the
         // run's preparation cleared, would point at no record. The run's
-        // check elements are made anew.
-        nubrel::EliminaFileSuffissi(base, nubrel::SuffissiFileVerifiche(
-                                              mp->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi));
+        // check elements are made anew. The force connections' files are
+        // no check records: they hold the existing building's joints, which
+        // the steps check as they are.
+        auto suffissi = nubrel::SuffissiFileVerifiche(mp->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi);
+        const auto unioni = nubrel::SuffissiFileUDF();
+        std::erase_if(suffissi, [&](const std::string& x) {
+            return std::find(unioni.begin(), unioni.end(), x) != unioni.end();
+        });
+        nubrel::EliminaFileSuffissi(base, suffissi);
         checks::GeneraElementiVerifiche(*mp, *lp->GetPSefInput(), *lp, pp, 0);
         bool controventata = false;
         checks::VerificaStrutturaControventata(*mp, *lp, controventata);

@@ -34,6 +34,7 @@
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaComposta.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"
@@ -1193,8 +1194,49 @@ std::optional<double> TuboConfinanteNodo(const nubrel::TInputMovra& m, const che
     return k->Tubo.t / 10.0; // mm in the catalogue
 }
 
+// A steel node of an existing building under assessment: its stored joints
+// checked as they are under the limit state's forces, through the check the
+// program installed.
+static bool VerificaUnioniAcciaioNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
+{
+    const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
+    if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && tipo != corlin::TV_SLD)
+        throw vantor::EMovra("Verifica delle unioni in acciaio degli edifici esistenti non disponibile allo stato "
+                             "limite " + StatoLimiteNodi(tipo));
+    // An assessment that leaves its steel members out leaves their joints
+    // out too.
+    if (r.PreferenzePGA().VerificaAsteAcciaio == 0)
+        throw ENonRichiesta("Nodi in acciaio esclusi dalle preferenze della valutazione sismica (membrature in "
+                            "acciaio non verificate)");
+    TRichiestaUnioniNodoPGA q;
+    q.Modello = &r.Modello;
+    q.Base = checkdata::NomeFileTmp().string();
+    q.Nodo = &n;
+    q.Calcolo = &r.Calcolo();
+    q.Inviluppo = &r.Inviluppo();
+    q.StatoLimite = tipo;
+    q.Lamda = r.MoltiplicatoreSismico;
+    const auto& b = tipo == corlin::TV_SLC ? n.Confinamento_Slc : tipo == corlin::TV_SLD ? n.Confinamento_Sld
+                                                                                       : n.Confinamento_Slu;
+    // The last step this node was checked at, for the chord of its
+    // capacity: only an earlier step of this run (the run makes its
+    // records anew).
+    if (r.PassoPGA && b.Eseguita && b.CoeffSic_Y < q.Lamda && std::isfinite(b.CoeffSic_X)) {
+        q.LamdaPrecedente = b.CoeffSic_Y;
+        q.RapportoPrecedente = b.CoeffSic_X;
+    }
+    const TEsitoUnioniNodoPGA e = VerificatoreUnioniAcciaioPGA()(q);
+    if (!e.Presenti && n.NumPilInf <= 0)
+        throw ENonRichiesta("verifica non prevista per i nodi senza pilastro inferiore");
+    const auto pga = [&](double lamda) { return PGAMoltiplicatoreStatoLimite(r.Modello, tipo, lamda); };
+    return RegistraUnioniAcciaioNodo(n, tipo, e, q.Lamda, r.PassoPGA, pga);
+}
+
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
+    if (n.Mater() == checkdata::MatAcciaio && checkdata::ValutazionePGAModello(r.Modello) &&
+        VerificatoreUnioniAcciaioPGA())
+        return VerificaUnioniAcciaioNodoModello(n, r);
     RichiediNodoCA(n);
     // An existing building under assessment: its joints by the rules of
     // existing frames, not by the design rules of new ones, at the limit
@@ -1734,6 +1776,13 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 
 bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
+    // A steel node under assessment: its joints' outcome stands.
+    if (n.Mater() == checkdata::MatAcciaio && checkdata::ValutazionePGAModello(r.Modello) &&
+        VerificatoreUnioniAcciaioPGA()) {
+        if (n.EsitoVerifica == checkdata::EV_None)
+            throw ENonVerificabile("unioni in acciaio del nodo non verificate");
+        return n.EsitoVerifica == checkdata::EV_OK;
+    }
     RichiediNodoCA(n);
     RichiediNodoValutato(r);
     const bool ok = n.EsitoVerifiche();
@@ -1755,6 +1804,14 @@ void RegistraVerificatoriNodi(TRegistroVerificatori& reg)
 void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche& g)
 {
     const auto& b = n.Confinamento_Slu;
+    if (n.Mater() == checkdata::MatAcciaio) {
+        // The stored steel joints checked under assessment.
+        if (b.Eseguita && b.CoeffSic_X > 1)
+            g.VisualizzaErrore("Unioni in acciaio non verificate: rapporto sollecitazione/resistenza = " +
+                                   NumeroNodi(b.CoeffSic_X) + " (unione tipo " + std::to_string(+b.CodErr) + ").",
+                               ColoreGiornaleErrore);
+        return;
+    }
     if (b.Eseguita) {
         // An existing joint (no joint stirrups designed): the principal
         // stresses of each direction.

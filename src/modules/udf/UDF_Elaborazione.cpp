@@ -10,8 +10,10 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <system_error>
 #include <vector>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_Scelte.h"
@@ -3315,6 +3317,164 @@ bool PartiSalvateTM(const TDatiUdfTM& rec, pr::TPartiUnione& p, std::string& res
     resto = r.Caso() == 5 ? "saldature e collegamento dei controventi" : "saldature";
     return true;
 }
+
+TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TForzePassoUnione f;
+    const auto& rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    const uint8_t caso = rec.Caso();
+    const auto trave = [&](int32_t num) -> const TUdf_Dati_SelezElemento_Asta* {
+        for (int i = 1; i <= d.Selez.Trv.Num; ++i)
+            if (num > 0 && d.Selez.Trv.Elem[i].Num == num)
+                return &d.Selez.Trv.Elem[i];
+        return nullptr;
+    };
+    const auto* t1 = trave(u.Travi[1].Num);
+    if (!t1) {
+        // The joint's beam no longer at the node: nothing to check it by.
+        f.V = nan;
+        return f;
+    }
+    // Every pairing of a member's extremes, as the design widens the
+    // record's with them.
+    const auto coppie = [](const TUdf_Dati_SelezElemento_Asta& a) {
+        auto misto1 = a.Soll.n, misto2 = a.Soll.p;
+        misto1.M12 = a.Soll.p.M12, misto1.T12 = a.Soll.p.T12;
+        misto2.M12 = a.Soll.n.M12, misto2.T12 = a.Soll.n.T12;
+        return std::array<TUdf_Dati_SollUdf, 4>{a.Soll.n, a.Soll.p, misto1, misto2};
+    };
+    bool primo = true;
+    double V = 0, VFuori = 0;
+    for (const auto* t : {t1, trave(u.Travi[2].Num)}) {
+        if (!t)
+            continue;
+        for (const auto& q : coppie(*t)) {
+            const auto g = d.ConverteSollecitazioniOLD(*t, q);
+            if (primo) {
+                f.Mmax = f.Mmin = g.M1, f.Nmax = f.Nmin = g.SN;
+                primo = false;
+            }
+            f.Mmax = std::max<double>(f.Mmax, g.M1), f.Mmin = std::min<double>(f.Mmin, g.M1);
+            f.Nmax = std::max<double>(f.Nmax, g.SN), f.Nmin = std::min<double>(f.Nmin, g.SN);
+            V = std::max<double>(V, std::abs(g.T1)), VFuori = std::max<double>(VFuori, std::abs(g.T2));
+        }
+    }
+    f.V = V, f.VFuori = VFuori;
+    const float opposto = static_cast<float>(vantor::Matematica::RiportaAngoloIn360(t1->Roll + 180));
+    const auto sullOpposto = [&](const TUdf_Dati_SelezElemento_Asta& t) {
+        return &t != t1 && TUdf_Dati::DiffAngoli(t.Roll, opposto) < 45;
+    };
+    if (FlangiaColonnaFaccia(caso)) {
+        // The columns as the design's record keeps them: from nought, the
+        // least and greatest axial force and the moments' and shear's sizes;
+        // a third column adds to the second.
+        for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
+            auto& c = f.Colonna[k == 1 ? 0 : 1];
+            for (const auto& q : coppie(d.Selez.Pil.Elem[k])) {
+                const auto g = d.ConverteSollecitazioniOLD(d.Selez.Pil.Elem[k], q);
+                c.Nmin = std::min<double>(c.Nmin, g.SN), c.Nmax = std::max<double>(c.Nmax, g.SN);
+                c.M = std::max<double>(c.M, std::abs(g.M1)), c.Mdebole = std::max<double>(c.Mdebole, std::abs(g.M2));
+                c.V = std::max<double>(c.V, std::abs(g.T1));
+            }
+        }
+        for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
+            const auto& t = d.Selez.Trv.Elem[i];
+            if (!sullOpposto(t))
+                continue;
+            for (const auto& q : {t.Soll.n, t.Soll.p}) {
+                const double M = d.ConverteSollecitazioniOLD(t, q).M1;
+                f.MAltraMax = std::max(f.MAltraMax, M), f.MAltraMin = std::min(f.MAltraMin, M);
+            }
+        }
+    }
+    if ((caso == 29 || caso == 31) && u.Travi[2].Num <= 0) {
+        for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
+            const auto& t = d.Selez.Trv.Elem[i];
+            if (!sullOpposto(t))
+                continue;
+            for (const auto& q : coppie(t))
+                f.VOpposto = std::max<double>(f.VOpposto, std::abs(d.ConverteSollecitazioniOLD(t, q).T1));
+        }
+    }
+    return f;
+}
+
+checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(TUdf_Dati& d, int32_t nodo, double FCBulloni,
+                                                  vantor::TNormativa Norma, double Lamda, double LamdaPrecedente,
+                                                  double RapportoPrecedente)
+{
+    checks::TEsitoUnioniNodoPGA e;
+    if (nodo < 1 || nodo > d.NumNodi)
+        return e;
+    const auto& n = d.Nodo(nodo);
+    for (int s = 0; s < NumSlotNodo; ++s) {
+        const auto& slot = n.VetUnioni[s];
+        if (slot.Ind < 0 || slot.Tipo == UNI_none)
+            continue;
+        const auto& u = d.Unione(slot.Ind);
+        if (!u.Pres)
+            continue;
+        checks::TUnioneNodoPGA x;
+        x.Tipo = DefUnione(u.EnumUnione).CasoProgettista;
+        x.Descrizione = TUdf_Dati::DescrizioneUnione(u.EnumUnione);
+        if (DefUnione(u.EnumUnione).Famiglia != 1 || u.IndUnione < 0 ||
+            static_cast<std::size_t>(u.IndUnione) >= d.UnioniUdf.size()) {
+            x.Motivo = "verifica dell'unione esistente ai passi della valutazione non disponibile per questo tipo di "
+                       "unione";
+        } else {
+            const auto v =
+                VerificaUnioneTMPasso(vantor::At(d.UnioniUdf, u.IndUnione).Dati, ForzePassoUnioneTM(d, u), FCBulloni,
+                                      Norma);
+            x.Calcolata = v.Calcolata;
+            x.Rapporto = v.Rapporto;
+            x.Governante = v.Governante;
+            x.Motivo = v.Messaggio;
+        }
+        e.Unioni.push_back(std::move(x));
+    }
+    e.Presenti = !e.Unioni.empty();
+    if (e.Calcolata()) {
+        std::vector<double> livelli, rapporti;
+        if (std::isfinite(LamdaPrecedente) && std::isfinite(RapportoPrecedente) && LamdaPrecedente < Lamda)
+            livelli.push_back(LamdaPrecedente), rapporti.push_back(RapportoPrecedente);
+        livelli.push_back(Lamda), rapporti.push_back(e.Rapporto());
+        e.LamdaCapacita = progettisti::CapacitaUnionePerInterpolazione(livelli, rapporti);
+    }
+    return e;
+}
+
+checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUnioniNodoPGA& q)
+{
+    checks::TEsitoUnioniNodoPGA e;
+    if (!q.Modello || !q.Nodo || q.Base.empty())
+        return e;
+    std::error_code ec;
+    if (!std::filesystem::exists(PercorsoFileUnioni(q.Base), ec))
+        return e;
+    auto& m = const_cast<nubrel::TInputMovra&>(*q.Modello);
+    TUdf_Dati d({}, q.Base, &m, q.Calcolo, q.Inviluppo);
+    d.TipoInviluppo = q.StatoLimite;
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    if (!CaricaUnioniProgetto(d))
+        return e;
+    const int32_t sef = q.Nodo->IndSef;
+    int32_t nodo = 0;
+    for (int32_t k = 1; k <= d.NumNodi && nodo == 0; ++k)
+        if (sef > 0 && d.Nodo(k).Num_NodoSef == sef)
+            nodo = k;
+    if (nodo == 0)
+        return e;
+    // The members' end forces at the node anew from the step's envelope,
+    // not those the file kept from the design.
+    d.CercAsteNodo_ElaboraSollecitazioni(nodo, true);
+    const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    return VerificaUnioniNodoPGA(d, nodo, FCBulloniUnione(m, q.Nodo->NumMater()), norma, q.Lamda, q.LamdaPrecedente,
+                                 q.RapportoPrecedente);
+}
+
+void InstallaVerificaUnioniAcciaioPGA() { checks::ImpostaVerificatoreUnioniAcciaioPGA(VerificaUnioniAcciaioPGA); }
 
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
                        std::vector<std::filesystem::path>& fogli, std::string& motivo)

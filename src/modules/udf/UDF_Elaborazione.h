@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "modules/udf/UDF_unioni3dVar.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 
 namespace udf {
@@ -165,6 +166,31 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
 // braces). False for a record that holds none (a kind of another shape, or
 // not designed).
 bool PartiSalvateTM(const TDatiUdfTM& rec, progettisti::TPartiUnione& p, std::string& resto);
+
+// The forces at its node of the stored steel-member joint `u` from its
+// members as `d.Selez` holds them (CercAsteNodo_ElaboraSollecitazioni at
+// the node), in the record's convention and units as the design takes them
+// into the record: the joint's beams (its first and second) with every
+// pairing of their extremes, the columns' least and greatest axial force
+// and largest moments and shear, a beam on the column's other flange, a
+// beam's shear on the web's other face.
+TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u);
+
+// Every stored joint at node `nodo` of the joint model, its members' forces
+// as `d.Selez` holds them (the step's), checked as it is (VerificaUnioneTMPasso), kinds without a check
+// of an existing joint not computed with the reason; the node's capacity
+// multiplier on the chord from `LamdaPrecedente` (NaN: none) and its
+// ratio to `Lamda` (CapacitaUnionePerInterpolazione).
+checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(TUdf_Dati& d, int32_t nodo, double FCBulloni,
+                                                  vantor::TNormativa Norma, double Lamda, double LamdaPrecedente,
+                                                  double RapportoPrecedente);
+// The check the node checker of the assessment calls for a steel node: the
+// joint model rebuilt from the building with the step's envelope of the
+// limit state, the project's joints' file put into it, the node found by
+// its solver node. No file, or no joint at the node: none present.
+checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUnioniNodoPGA& q);
+// Installs it in the checks (the program at start-up).
+void InstallaVerificaUnioniAcciaioPGA();
 
 // The report and the sheets of a stored steel-member joint: its designer
 // run again on a copy of its record, the report written into the document

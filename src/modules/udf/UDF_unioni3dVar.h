@@ -914,6 +914,9 @@ public:
     nubrel::TInputMovra* InputMovra = nullptr;
     corlin::TDatiCalcoloSEF* DatiCalcolo = nullptr;
     corlin::TPreparaDatiInviluppo* DatiInviluppo = nullptr;
+    // The limit state whose envelope the members' end forces are read from:
+    // the ultimate one of a design, a step's limit state in an assessment.
+    uint8_t TipoInviluppo = 0;
     int32_t NumElemCorr = 0;
     int32_t NumElemSorg = 0;
     int32_t NumGruppoUnione = -1;

@@ -194,7 +194,7 @@ void TUdf_Dati::CaricaSollecitazioniAsta(int32_t Nodo, TUdf_Dati_SelezElemento_A
             x = ls > 0 ? vantor::Matematica3d::Distanza3D(pos(n), pos(s2.Noi)) / ls * l : 0;
         }
         const std::vector<double> ascisse = {0, x};
-        const auto d = DatiInviluppo->GetDiagAsta(r.IndSef, corlin::TV_SLV, 0, &ascisse, 1.0);
+        const auto d = DatiInviluppo->GetDiagAsta(r.IndSef, TipoInviluppo, 0, &ascisse, 1.0);
         const double f = ampl ? 1.3 : 1.0;
         const auto riempi = [&](const corlin::TSollAsta& q, TUdf_Dati_SollUdf& o) {
             o.N = static_cast<float>(q[3] * f);

@@ -1396,8 +1396,10 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
         if (!PianoStampato(n.Piano))
             return;
         const checkdata::TNodoConfinato b = ConfinamentoPGA(n, s);
-        // Strengthened joints have chapters of their own.
-        if (b.Cam.Presente || b.Frp.Presente)
+        // Strengthened joints have chapters of their own; steel nodes keep
+        // their joints' ratios, demand over resistance, in a table of their
+        // own.
+        if (b.Cam.Presente || b.Frp.Presente || n.Mater() == checkdata::MatAcciaio)
             return;
         std::vector<std::string> riga(13);
         riga[0] = FormatoRel("%d", static_cast<int>(i + 1));
@@ -1425,6 +1427,45 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
             riga[3] = "CONFINATO";
             tab->Riga(std::vector<TCellaRel>(riga.begin(), riga.end()), unione);
         }
+    });
+    tab->Chiudi();
+    if (nota)
+        vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    RigaVuota(2);
+}
+
+namespace {
+
+const checkdata::TPGALamda& PGALamdaNodoPGA(const checkdata::TNodoStru& n, int s)
+{
+    return s == 0 ? n.PGALamda_slv : s == 8 ? n.PGALamda_Slc : n.PGALamda_SldRes;
+}
+
+} // namespace
+
+void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m)
+{
+    const auto tab = TabellaPGA({"Nodo", "Imp.", "Filo", "Tipo", "Molt.", "Rapp.", "PGA", "Esito"},
+                                std::vector<int>(8, 1000), true, m);
+    tab->Apri();
+    bool nota = false;
+    ScorriRecordCapitolo<checkdata::TNodoStru>([&](checkdata::TNodoStru& n, int64_t i) {
+        if (!PianoStampato(n.Piano) || n.Mater() != checkdata::MatAcciaio)
+            return;
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(n, s);
+        if (!b.Eseguita)
+            return;
+        const auto& l = PGALamdaNodoPGA(n, s);
+        std::vector<std::string> riga(8);
+        riga[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        riga[1] = NomePianoVer(m, n.Piano);
+        riga[2] = FiloNodoPGA(m, n, nota);
+        riga[3] = FormatoRel("%02d", static_cast<int>(b.CodErr));
+        riga[4] = FormatoRel("%1.2f", b.CoeffSic_Y + 0.0);
+        riga[5] = FormatoRel("%1.3f", b.CoeffSic_X + 0.0);
+        riga[6] = l.Trovata(4) ? FormatoRel("%1.4f", l.VetPga[4]) : std::string("-");
+        riga[7] = TestoEsitoRel(EsitoFlagRel(b.CoeffSic_X <= 1));
+        tab->RigaTesti(riga);
     });
     tab->Chiudi();
     if (nota)
@@ -1465,8 +1506,27 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
              "di compressione.");
     vantor::StampaCr3("S\t\t: valore del coefficiente di sicurezza.");
     RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    StampaTabellaVerificaNodi(s, m);
+    const auto eseguito = [&](bool acciaio) {
+        return QualcheRecordVer<checkdata::TNodoStru>([&](const auto& r) {
+            return ConfinamentoPGA(r, s).Eseguita && (r.Mater() == checkdata::MatAcciaio) == acciaio;
+        });
+    };
+    if (eseguito(false)) {
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        StampaTabellaVerificaNodi(s, m);
+    }
+    if (!eseguito(true))
+        return;
+    // The stored joints of the steel nodes, checked as they are.
+    RigaPVer("Nodi in acciaio: unioni di forza esistenti verificate senza riprogettarle alle azioni del passo.");
+    RigaPVer("Tipo\t\t: tipo dell'unione che governa il nodo;");
+    RigaPVer("Molt.\t\t: moltiplicatore dell'azione sismica dell'ultimo passo al quale il nodo è stato verificato;");
+    RigaPVer("Rapp.\t\t: rapporto sollecitazione/resistenza massimo delle unioni del nodo a quel passo;");
+    vantor::StampaCr3("PGA\t\t: PGA di capacità del nodo (g), dove il rapporto raggiunge 1 fra il passo verificato e "
+                      "quello non verificato (- : non raggiunta).");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".II");
+    StampaTabellaUnioniAcciaioPGA(s, m);
 }
 
 // --- strengthened joints ------------------------------------------------------

@@ -86,6 +86,10 @@ void StampaFlessioneTraviCAM(int s, const nubrel::TInputMovra& m);
 // The joints without strengthening: the table of one set, and the chapter.
 void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);
 void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);
+// The steel nodes' stored joints at the limit state (0 SLV, 8 SLC, else SLD
+// Res): kind of the governing joint, the last step's multiplier and ratio,
+// the capacity PGA, the outcome.
+void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m);
 // The joints strengthened by FRP wrapping and by CAM straps with plates.
 void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m);
 void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m);

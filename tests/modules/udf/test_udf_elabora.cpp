@@ -22,10 +22,12 @@
 // designers/riferimenti/piastra_base_sollevamento.py and flangia_estesa.py,
 // for the code in force designers/riferimenti/flangia_esistente_passi.py,
 // for stored joints checked at assessment steps the same and
-// designers/riferimenti/piastra_d_anima_esistente.py.
+// designers/riferimenti/piastra_d_anima_esistente.py, for a steel node at
+// the assessment's steps riferimenti/unioni_nodo_passi.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <array>
 #include <filesystem>
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "drawings/quantities/UContabilita.h"
 #include "modules/udf/UDF_DistintaAste.h"
 #include "modules/udf/UDF_Elaborazione.h"
@@ -5629,6 +5632,179 @@ TEST(UdfElabora, PartiDelleUnioniNelComputo)
     EXPECT_EQ(p3.Piastre[0].Nome, "Piastra di base");
     if (!std::getenv("MOVRA_TIENI_PROVE"))
         fs::remove_all(dir);
+}
+
+} // namespace udf_elabora
+
+namespace udf_elabora {
+
+// The step's end forces of a stored joint's members at its node, taken as
+// the design takes them into the record: under the design's own forces they
+// are the record's (the beams' extremes, and on a column's flange the
+// columns' least and greatest axial force, moments and shear).
+TEST(UdfElabora, ForzeDelPassoComeQuelleDelProgetto)
+{
+    const struct {
+        TEnumUnioni tipo;
+        bool colonna;
+    } casi[] = {{UNI_UdfTM_07, false}, {UNI_UdfTM_10, true}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(static_cast<int>(k.tipo));
+        TTelaio t;
+        auto& d = t.d;
+        const int32_t n = t.Nodo(0, 0, 300);
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = k.tipo, c.Direzione = 1, c.AstaPri1 = 1;
+        if (k.colonna) {
+            t.Asta(t.Nodo(0, 0, 0), n, 1, false);
+            t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        } else {
+            t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+            t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+            c.AstaPri2 = 2;
+        }
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], -500, 300, 8000, 600000);
+        if (k.colonna)
+            t.Forze(d.Selez.Pil.Elem[1], -4000, 200, 1500, 150000);
+        else
+            t.Forze(d.Selez.Trv.Elem[2], 200, 0, 4000, -300000);
+        TDialoghi dl;
+        ASSERT_TRUE(d.CalcolaCaso(c));
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        const TDatiUdfTM& rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        const TForzePassoUnione f = ForzePassoUnioneTM(d, u);
+        EXPECT_NEAR(f.Mmax, rec.Estremo(1, 1).Massimo, 1e-3);
+        EXPECT_NEAR(f.Mmin, rec.Estremo(1, 1).Minimo, 1e-3);
+        EXPECT_NEAR(f.Nmax, rec.Estremo(1, 0).Massimo, 1e-3);
+        EXPECT_NEAR(f.Nmin, rec.Estremo(1, 0).Minimo, 1e-3);
+        EXPECT_NEAR(f.V, rec.Estremo(1, 3).Grandezza(), 1e-3);
+        EXPECT_NEAR(f.VFuori, rec.Estremo(1, 4).Grandezza(), 1e-3);
+        // 6000 daN·m of the solver's sagging moment, read negative.
+        EXPECT_NEAR(std::min(f.Mmin, -f.Mmax), -6000, 1e-3);
+        if (k.colonna) {
+            EXPECT_NEAR(f.Colonna[0].Nmin, rec.Leggi<float>(TDatiUdfTM::ColonnaNmin), 1e-3);
+            EXPECT_NEAR(f.Colonna[0].Nmax, rec.Leggi<float>(TDatiUdfTM::ColonnaNmax), 1e-3);
+            EXPECT_NEAR(f.Colonna[0].M, rec.Leggi<float>(TDatiUdfTM::ColonnaM1), 1e-3);
+            EXPECT_NEAR(f.Colonna[0].Mdebole, rec.Leggi<float>(TDatiUdfTM::ColonnaM2), 1e-3);
+            EXPECT_NEAR(f.Colonna[0].V, rec.Leggi<float>(TDatiUdfTM::ColonnaT1), 1e-3);
+            EXPECT_NEAR(std::max(f.Colonna[0].M, f.Colonna[0].Mdebole), 1500, 1e-3);
+        }
+    }
+}
+
+// The stored end-plate splice's node at two steps of the assessment
+// (riferimenti/unioni_nodo_passi.py): the first beam's end at
+// M13 = (30 + 100 λ) kN·m, T13 = 60 + 40 λ kN; ratios 0.8598 at 0.5 and
+// 1.1822 at 0.8, the node's capacity multiplier 0.6305 on the chord, PGA
+// 0.1891 g at ag S 0.3 g; failing at its first step, 0. A fin plate under a
+// moment it does not pass and a base plate (no check of an existing one):
+// not computed, with the reason, and the node never holds.
+TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
+{
+    TTelaio t;
+    auto& d = t.d;
+    const int32_t n = t.Nodo(0, 0, 300);
+    t.Asta(n, t.Nodo(500, 0, 300), 2, true);
+    t.Asta(t.Nodo(-500, 0, 300), n, 2, true);
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    t.Forze(d.Selez.Trv.Elem[1], 0, 0, 10000, 800000);
+    TDialoghi dl;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_07, c.Direzione = 1, c.AstaPri1 = 1, c.AstaPri2 = 2;
+    ASSERT_TRUE(d.CalcolaCaso(c));
+    const auto passo = [&](double lamda) {
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        t.Forze(d.Selez.Trv.Elem[1], 0, 0, static_cast<float>(6000 + 4000 * lamda),
+                static_cast<float>((3000 + 10000 * lamda) * 100));
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto pga = [](double lamda) { return 0.25 * 1.2 * lamda; };
+    // A node's record as the generation leaves it: no capacity found.
+    const auto nuovo = [] {
+        auto r = std::make_unique<checkdata::TNodoStru>();
+        for (auto* l : {&r->PGALamda_slv, &r->PGALamda_Slc, &r->PGALamda_SldRig, &r->PGALamda_SldRes})
+            l->Azzera();
+        return r;
+    };
+    passo(0.5);
+    const auto a = VerificaUnioniNodoPGA(d, n, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    ASSERT_TRUE(a.Calcolata());
+    ASSERT_EQ(a.Unioni.size(), 1u);
+    EXPECT_EQ(a.Unioni[0].Tipo, 7);
+    EXPECT_NEAR(a.Rapporto(), 0.8598, 5e-4);
+    EXPECT_TRUE(std::isnan(a.LamdaCapacita));
+    passo(0.8);
+    const auto b = VerificaUnioniNodoPGA(d, n, 1, vantor::TNormativa::DM2018, 0.8, 0.5, a.Rapporto());
+    ASSERT_TRUE(b.Calcolata());
+    EXPECT_NEAR(b.Rapporto(), 1.1822, 5e-4);
+    EXPECT_NEAR(b.LamdaCapacita, 0.6305, 5e-4);
+
+    // Into the node's record as the checker writes it, step after step.
+    auto r = nuovo();
+    EXPECT_TRUE(checks::RegistraUnioniAcciaioNodo(*r, corlin::TV_SLV, a, 0.5, true, pga));
+    EXPECT_EQ(+r->EsitoVerifica, checkdata::EV_OK);
+    EXPECT_TRUE(r->Confinamento_Slu.Eseguita);
+    EXPECT_NEAR(+r->Confinamento_Slu.CoeffSic_X, 0.8598, 5e-4);
+    EXPECT_FLOAT_EQ(+r->Confinamento_Slu.CoeffSic_Y, 0.5f);
+    EXPECT_FALSE(r->PGALamda_slv.Trovata(4));
+    EXPECT_FALSE(checks::RegistraUnioniAcciaioNodo(*r, corlin::TV_SLV, b, 0.8, true, pga));
+    EXPECT_EQ(+r->EsitoVerifica, checkdata::EV_KO);
+    ASSERT_TRUE(r->PGALamda_slv.Trovata(4));
+    EXPECT_NEAR(r->PGALamda_slv.VetPga[4], 0.1891, 5e-4);
+    // The other limit states' blocks and capacities are untouched.
+    EXPECT_FALSE(r->Confinamento_Slc.Eseguita);
+    EXPECT_FALSE(r->PGALamda_Slc.Trovata(4));
+
+    // Failing at the first step: nothing held below it.
+    const auto primo = VerificaUnioniNodoPGA(d, n, 1, vantor::TNormativa::DM2018, 0.8, nan, nan);
+    EXPECT_DOUBLE_EQ(primo.LamdaCapacita, 0);
+    auto s = nuovo();
+    EXPECT_FALSE(checks::RegistraUnioniAcciaioNodo(*s, corlin::TV_SLC, primo, 0.8, true, pga));
+    EXPECT_DOUBLE_EQ(s->PGALamda_Slc.VetPga[4], 0);
+
+    // Not computed: the reason, and the node neither holds nor fails.
+    TTelaio w;
+    const int32_t m = w.Nodo(0, 0, 300);
+    w.Asta(w.Nodo(0, 0, 0), m, 1, false);
+    w.Asta(m, w.Nodo(0, 500, 300), 2, true);
+    w.d.CercAsteNodo_ElaboraSollecitazioni(m, false);
+    w.Forze(w.d.Selez.Trv.Elem[1], 0, 0, 15000, 0);
+    TCasoUnione p;
+    p.NumElem = m, p.TipoUnione = UNI_UdfTM_28, p.Direzione = 1, p.AstaPri1 = 1;
+    ASSERT_TRUE(w.d.CalcolaCaso(p));
+    w.d.CercAsteNodo_ElaboraSollecitazioni(m, false);
+    w.Forze(w.d.Selez.Trv.Elem[1], 0, 0, 15000, 50000);
+    const auto e = VerificaUnioniNodoPGA(w.d, m, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    ASSERT_TRUE(e.Presenti);
+    EXPECT_FALSE(e.Calcolata());
+    ASSERT_NE(e.Governante(), nullptr);
+    EXPECT_EQ(e.Governante()->Motivo, "Piastra d'anima: la trave porta all'unione un momento, che la piastra non trasmette");
+    auto q = nuovo();
+    try {
+        checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, e, 0.5, true, pga);
+        ADD_FAILURE() << "a joint not computed held";
+    } catch (const checks::ENonVerificabile& x) {
+        EXPECT_NE(std::string(x.what()).find("non calcolata (Piastra d'anima: la trave porta"), std::string::npos)
+            << x.what();
+    }
+    EXPECT_EQ(+q->EsitoVerifica, checkdata::EV_None);
+    EXPECT_FALSE(q->Confinamento_Slu.Eseguita);
+    EXPECT_FALSE(q->PGALamda_slv.Trovata(4));
+
+    TTelaio z;
+    const int32_t g = z.Base();
+    ASSERT_TRUE(z.CasoBase(g, UNI_UdfTM_02, -50000, 10000));
+    const auto f = VerificaUnioniNodoPGA(z.d, g, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    ASSERT_TRUE(f.Presenti);
+    EXPECT_FALSE(f.Calcolata());
+    EXPECT_NE(f.Governante()->Motivo.find("non disponibile per questo tipo di unione"), std::string::npos);
+    EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, f, 0.5, true, pga), checks::ENonVerificabile);
+    // A node with no stored joint: none present.
+    const auto vuoto = VerificaUnioniNodoPGA(z.d, z.Nodo(900, 900, 0), 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    EXPECT_FALSE(vuoto.Presenti);
+    EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, vuoto, 0.5, true, pga),
+                 checks::ENonVerificabile);
 }
 
 } // namespace udf_elabora
