@@ -1899,10 +1899,9 @@ TEST(UdfElabora, FlangiaTraTraviInLinea)
 
 // The model's code reaches the designers (designers/riferimenti/
 // flangia_esistente_passi.py): 72 kN·m and 100 kN take 15 mm under NTC 2018
-// (12 mm gives 69.44 kN·m), 12 mm under the Eurocodes' γM0 1.00 (72.65,
-// 0.9911). The stored joint designed again under its model's code comes
-// out as stored; under the other code it does not, and is to be
-// calculated again.
+// (12 mm gives 69.44 kN·m) and under the Eurocodes, whose Italian annex
+// keeps NTC's factors. The stored joint designed again under its model's
+// code, or the other, comes out as stored.
 TEST(UdfElabora, FlangiaTraTraviSecondoLaNormativa)
 {
     const struct {
@@ -1910,7 +1909,7 @@ TEST(UdfElabora, FlangiaTraTraviSecondoLaNormativa)
         int32_t spessore;
         double MRd, rapporto;
     } casi[] = {{vantor::TNormativa::DM2018, vantor::TNormativa::Eurocodici, 15, 93.05, 72.0 / 93.05},
-                {vantor::TNormativa::Eurocodici, vantor::TNormativa::DM2018, 12, 72.65, 0.9911}};
+                {vantor::TNormativa::Eurocodici, vantor::TNormativa::DM2018, 15, 93.05, 72.0 / 93.05}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -1934,7 +1933,7 @@ TEST(UdfElabora, FlangiaTraTraviSecondoLaNormativa)
         std::string motivo;
         EXPECT_TRUE(RiprogettaUnione(d, u, e, motivo)) << motivo;
         t.m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = k.altra;
-        EXPECT_FALSE(RiprogettaUnione(d, u, e, motivo)) << int(k.altra);
+        EXPECT_TRUE(RiprogettaUnione(d, u, e, motivo)) << int(k.altra) << motivo;
     }
 }
 
@@ -1942,7 +1941,7 @@ TEST(UdfElabora, FlangiaTraTraviSecondoLaNormativa)
 // checked as it is at the steps of a seismic assessment
 // (designers/riferimenti/flangia_esistente_passi.py): M = 30 + 100 λ kN·m,
 // V = 60 + 40 λ kN at λ 0.5 and 0.8 (0.8598, 1.1822; capacity 0.6305); its
-// bolts over FC 1.35 (0.9407); under the Eurocodes' γM0 (0.8320); a step
+// bolts over FC 1.35 (0.9407); under the Eurocodes the same (0.8598); a step
 // whose moment turns the other way, -60 kN·m, on the shear row (1.1848);
 // a joint of another kind is not computed.
 TEST(UdfElabora, FlangiaSalvataVerificataAiPassi)
@@ -1978,7 +1977,7 @@ TEST(UdfElabora, FlangiaSalvataVerificataAiPassi)
     } casi[] = {{0.5, 1, vantor::TNormativa::DM2018, 0.8598, true},
                 {0.8, 1, vantor::TNormativa::DM2018, 1.1822, false},
                 {0.5, 1.35, vantor::TNormativa::DM2018, 0.9407, true},
-                {0.5, 1, vantor::TNormativa::Eurocodici, 0.8320, true}};
+                {0.5, 1, vantor::TNormativa::Eurocodici, 0.8598, true}};
     std::vector<double> lamde, rapporti;
     for (const auto& k : casi) {
         const auto v = VerificaUnioneTMPasso(rec, passo(k.lamda), k.FC, k.norma);

@@ -31,10 +31,8 @@ thread_local vantor::TNormativa NormaCorrente = vantor::TNormativa::DM2018;
 
 } // namespace
 
-TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa norma)
+TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa)
 {
-    if (norma == vantor::TNormativa::Eurocodici)
-        return {1.00, 1.00, 1.25};
     return {1.05, 1.05, 1.25};
 }
 

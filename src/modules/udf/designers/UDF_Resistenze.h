@@ -14,9 +14,11 @@ namespace udf::progettisti {
 // The steel's partial factors of a code: γM0 and γM1 of the sections and
 // members (EN 1993-1-1 6.1, NTC 2018 4.2.4.1.1 Tab. 4.2.VII), γM2 of the
 // net sections, bolts and welds (EN 1993-1-8 Table 2.1, NTC 2018 Tab.
-// 4.2.XII). The Eurocodes give 1.00, 1.00, 1.25; the NTC 2008 and 2018
-// 1.05, 1.05, 1.25; the older codes, which have no joints of ours, take
-// the NTC's.
+// 4.2.XII). The NTC 2008 and 2018 give 1.05, 1.05, 1.25; the Eurocodes
+// leave them to the national annex, and the Italian one sets the same
+// 1.05, 1.05, 1.25 - the values the member checks take under every code,
+// so that a joint is never credited more than the members it joins; the
+// older codes, which have no joints of ours, take the NTC's.
 struct TCoefficientiAcciaioUnioni {
     double M0 = 1.05, M1 = 1.05, M2 = 1.25;
 };

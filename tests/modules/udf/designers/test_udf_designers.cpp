@@ -4371,16 +4371,16 @@ TEST(UdfDesigners, CapacitaDellUnioneFraIPassi)
 }
 
 // The steel's partial factors by the code in force (EN 1993-1-1 6.1,
-// EN 1993-1-8 Table 2.1; NTC 2018 Tab. 4.2.VII and 4.2.XII), set for a
-// scope and given back after it; the 15 mm end plate under the Eurocodes'
-// γM0 1.00 (flangia_esistente_passi.py), the bolts' γM2 1.25 the same.
+// EN 1993-1-8 Table 2.1 with the Italian national annex; NTC 2018 Tab.
+// 4.2.VII and 4.2.XII), set for a scope and given back after it; the 15 mm
+// end plate the same under the Eurocodes (flangia_esistente_passi.py).
 TEST(UdfDesigners, CoefficientiParzialiPerNormativa)
 {
     using vantor::TNormativa;
     const struct {
         TNormativa n;
         double m0, m1, m2;
-    } casi[] = {{TNormativa::Eurocodici, 1.00, 1.00, 1.25},
+    } casi[] = {{TNormativa::Eurocodici, 1.05, 1.05, 1.25},
                 {TNormativa::DM2018, 1.05, 1.05, 1.25},
                 {TNormativa::DM2008, 1.05, 1.05, 1.25},
                 {TNormativa::Norm0, 1.05, 1.05, 1.25}};
@@ -4407,12 +4407,12 @@ TEST(UdfDesigners, CoefficientiParzialiPerNormativa)
             const TNormaUnioni ntc(TNormativa::DM2018);
             EXPECT_DOUBLE_EQ(GammaM0(), 1.05);
         }
-        EXPECT_DOUBLE_EQ(GammaM0(), 1.00);
+        EXPECT_DOUBLE_EQ(GammaM0(), 1.05);
         const auto p = ProgettaFlangia(d);
         ASSERT_TRUE(p.Verificato()) << p.Messaggio;
-        EXPECT_NEAR(p.Fr1 / 1e3, 139.73, 5e-3);
-        EXPECT_NEAR(p.Fr2 / 1e3, 202.48, 5e-3);
-        EXPECT_NEAR(p.MRd / 1e6, 96.15, 5e-3);
+        EXPECT_NEAR(p.Fr1 / 1e3, 133.07, 5e-3);
+        EXPECT_NEAR(p.Fr2 / 1e3, 198.86, 5e-3);
+        EXPECT_NEAR(p.MRd / 1e6, 93.05, 5e-3);
     }
     EXPECT_DOUBLE_EQ(GammaM0(), 1.05);
     EXPECT_NEAR(ProgettaFlangia(d).MRd / 1e6, 93.05, 5e-3);

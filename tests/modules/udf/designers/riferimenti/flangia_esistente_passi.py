@@ -24,9 +24,10 @@ where no test of them is given): fub / FC with FC 1.35 at the step 0.5.
 
 The partial factors by code: gamma_M0 = gamma_M1 = 1.05, gamma_M2 = 1.25
 under NTC 2018 (4.2.4.1.1 Tab. 4.2.VII, 4.2.8.1.1 Tab. 4.2.XII) and NTC
-2008; gamma_M0 = gamma_M1 = 1.00, gamma_M2 = 1.25 under the Eurocodes (EN
-1993-1-1 6.1 recommended values, EN 1993-1-8 Table 2.1): the same plate of
-15 mm gives the larger row resistances under the Eurocodes.
+2008, and the same under the Eurocodes as the Italian national annex sets
+them (EN 1993-1-1 6.1 and EN 1993-1-8 Table 2.1 leave them to the annex;
+its 1.05 is also what the member checks take): the same plate of 15 mm
+gives the same resistances under either code.
 """
 import math
 import os as _os
@@ -114,22 +115,15 @@ atteso("MRd FC kN m", g5FC["MRd"] / 1e6, 85.04, 5e-3)
 atteso("rapporto FC", max(g5FC["m"], g5FC["v"], g5FC["b"]), 0.9407, 5e-4)
 atteso("taglio bulloni FC", g5FC["v"], 0.5740, 5e-4)
 
-# The same plate under the Eurocodes' gamma_M0 1.00.
-gEC = giunto(80e6, 100e3, GM0=1.00)
+# The same plate under the Eurocodes with the Italian annex's gamma_M0 1.05.
+gEC = giunto(80e6, 100e3, GM0=1.05)
 print("Eurocodes: Fr1 %.2f Fr2 %.2f kN, MRd %.3f kN m" % (gEC["Fr1"] / 1e3, gEC["Fr2"] / 1e3, gEC["MRd"] / 1e6))
-atteso("Fr1 EC kN", gEC["Fr1"] / 1e3, 139.73, 5e-3)
-atteso("Fr2 EC kN", gEC["Fr2"] / 1e3, 202.48, 5e-3)
-atteso("MRd EC kN m", gEC["MRd"] / 1e6, 96.15, 5e-3)
+atteso("MRd EC kN m", gEC["MRd"] / 1e6, 93.05, 5e-3)
 
 # Through the joint routine on a model under each code, 72 kN m and 100 kN:
-# NTC 2018 takes 15 mm (12 mm gives 69.44 kN m), the Eurocodes 12 mm.
+# both take 15 mm (12 mm gives 69.44 kN m).
 atteso("MRd 12 NTC kN m", giunto(0, 0, tp=12.0)["MRd"] / 1e6, 69.44, 5e-3)
-atteso("MRd 12 EC kN m", giunto(0, 0, GM0=1.00, tp=12.0)["MRd"] / 1e6, 72.65, 5e-3)
-atteso("72 su 12 EC", 72e6 / giunto(0, 0, GM0=1.00, tp=12.0)["MRd"], 0.9911, 5e-4)
-
-# The stored joint (designed under NTC 2018 at 15 mm) checked at a step:
-# under the Eurocodes' gamma_M0 80 kN m on the 15 mm plate gives 80 / 96.15.
-atteso("80 su 15 EC", 80e6 / giunto(0, 0, GM0=1.00)["MRd"], 0.8320, 5e-4)
+atteso("72 su 15", 72e6 / giunto(0, 0)["MRd"], 72.0 / 93.05, 5e-4)
 
 
 # A step whose moment turns the other way, -60 kN m: the shear row, 40 from
