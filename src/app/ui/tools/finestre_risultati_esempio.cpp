@@ -327,7 +327,7 @@ int main(int argc, char** argv)
         }
     }
     if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto" &&
-        tipo != "dominio-slc" && tipo != "dominio-sld-res")
+        tipo != "dominio-slc" && tipo != "dominio-sld-res" && tipo != "pilastro-esistente")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     if (tipo == "nodo-t")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
@@ -901,10 +901,19 @@ int main(int argc, char** argv)
                                          checks::TTipoFaseVerifica::FaseVerColonne);
             checks::VerificaColonnaCAModello(*c, ris);
         }
-        checkdata::ImpostaNomeFileTmp(base);
-        c->FileWrite(numero - 1);
-        checkdata::TColonna::FileChiudi();
-        ApriTuttoRisultati(MostraRisultatiElemento(F::Colonne, numero - 1, base, m));
+        // Saved as the window's "Verifica" saves a record: the run's stamp
+        // follows it.
+        checks::SalvaColonnaRisultati(base, numero - 1, *c);
+        QWidget* w = MostraRisultatiElemento(F::Colonne, numero - 1, base, m);
+        ApriTuttoRisultati(w);
+        // The data and the life-safety group closed: the other states in sight.
+        if (auto* f = qobject_cast<TFormRisultatiElemento*>(w)) {
+            const auto& righe = f->Righe().Righe;
+            for (std::size_t i = 0; i < righe.size(); ++i)
+                if (righe[i].Padre < 0 && (righe[i].Didascalia == "Slv" || righe[i].Didascalia == "Dati"))
+                    f->Voce(static_cast<int>(i))->setExpanded(false);
+            f->NextInspector1->scrollToTop();
+        }
         r = app.exec();
     } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole" || tipo == "riverifica") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);
