@@ -559,6 +559,111 @@ TEST_F(EsempioPGA, DominiSlcESldResSulleVerificheDellaCampata)
     }
 }
 
+// The load cases a collapse ("Slc") or residual-damage ("Sld res") domain
+// shows are those of that state's own envelope, read again as the
+// assessment's check reads them: the block's governing case among them
+// with the block's demand and factor, none below it, and each case's
+// factor from the check's section routine putting the case's moments,
+// scaled by it, on the slice the domain routine draws at its N. The lists
+// are not the life-safety one: each state has its own seismic action.
+TEST_F(EsempioPGA, CasiDelloStatoSuiDominiDellaColonna)
+{
+    auto c = PrimaColonna();
+    ASSERT_TRUE(c);
+    const std::string file = *base_ + calcrun::SuffissoCalcolo;
+    for (uint8_t inviluppo : {uint8_t{0}, uint8_t{8}, uint8_t{1}}) {
+        TRisorseVerifica r(*m_, file, inviluppo, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, r);
+    }
+    std::vector<std::pair<double, double>> slv;
+    for (int blocco : {0, 1, 2}) {
+        SCOPED_TRACE(blocco);
+        auto f = FetteDominioColonnaCA(*m_, *c, 0, blocco);
+        CasiDominioColonnaCA(f, *m_, *c, 0, file, blocco);
+        EXPECT_EQ(f.NotaCasi, "");
+        ASSERT_GT(f.Casi.size(), 1u);
+        const int g = f.CasoGovernante();
+        ASSERT_GE(g, 0);
+        int governanti = 0;
+        for (const auto& q : f.Casi)
+            governanti += q.Governa;
+        EXPECT_EQ(governanti, 1);
+        const auto& cg = f.Casi[static_cast<std::size_t>(g)];
+        EXPECT_NEAR(cg.N, f.NEd, 0.01);
+        EXPECT_NEAR(cg.Mx, f.MxEd, 1e-4);
+        EXPECT_NEAR(cg.My, f.MyEd, 1e-4);
+        EXPECT_DOUBLE_EQ(cg.CoeffSic, f.CoeffSic);
+        int viste = 0;
+        std::vector<std::pair<double, double>> casi;
+        for (std::size_t i = 0; i < f.Casi.size(); ++i) {
+            const auto& q = f.Casi[i];
+            casi.emplace_back(q.N, q.Mx);
+            EXPECT_GE(q.CoeffSic, f.CoeffSic - 1e-3) << q.Nome();
+            if (viste >= 6 || q.CoeffSic >= 9999 || std::hypot(q.Mx, q.My) < 1.0 || !(q.N > f.Nt && q.N < f.Nc))
+                continue;
+            const auto d = f.FettaCaso(i, 180);
+            EXPECT_TRUE(d.Contiene(0.98 * q.CoeffSic * q.Mx, 0.98 * q.CoeffSic * q.My)) << q.Nome();
+            EXPECT_FALSE(d.Contiene(1.02 * q.CoeffSic * q.Mx, 1.02 * q.CoeffSic * q.My)) << q.Nome();
+            ++viste;
+        }
+        EXPECT_GT(viste, 0);
+        if (blocco == 0)
+            slv = casi;
+        else
+            EXPECT_NE(casi, slv);
+    }
+}
+
+// The same for the first span above the ground storey (the ground beams
+// carry no seismic moment: one case at each state): each state's cases on
+// its N-M curve.
+TEST_F(EsempioPGA, CasiDelloStatoSuiDominiDellaCampata)
+{
+    std::unique_ptr<checkdata::TCampata> c;
+    for (int n = 0; !c || c->Piano < 1; ++n) {
+        c = PrimaCampata(n);
+        ASSERT_TRUE(c);
+    }
+    const std::string file = *base_ + calcrun::SuffissoCalcolo;
+    for (uint8_t inviluppo : {uint8_t{0}, uint8_t{8}, uint8_t{1}}) {
+        TRisorseVerifica r(*m_, file, inviluppo, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*c, r);
+    }
+    std::vector<std::pair<double, double>> slv;
+    for (int blocco : {0, 1, 2}) {
+        SCOPED_TRACE(blocco);
+        auto f = FetteDominioCampataCA(*m_, *c, 0, blocco);
+        CasiDominioCampataCA(f, *m_, *c, 0, file, blocco);
+        EXPECT_EQ(f.NotaCasi, "");
+        ASSERT_GT(f.Casi.size(), 1u);
+        const int g = f.CasoGovernante();
+        ASSERT_GE(g, 0);
+        const auto& cg = f.Casi[static_cast<std::size_t>(g)];
+        EXPECT_NEAR(cg.N, f.NEd, 0.01);
+        EXPECT_NEAR(cg.Mx, f.MxEd, 1e-4);
+        EXPECT_DOUBLE_EQ(cg.CoeffSic, f.CoeffSic);
+        const auto d = f.Sezione.DominioNM(400);
+        std::vector<std::pair<double, double>> casi;
+        int viste = 0;
+        for (const auto& q : f.Casi) {
+            casi.emplace_back(q.N, q.Mx);
+            EXPECT_GE(q.CoeffSic, f.CoeffSic - 1e-3) << q.Nome();
+            if (q.CoeffSic >= 9999 || std::fabs(q.Mx) < 1.0 || !(q.N > f.Nt && q.N < f.Nc))
+                continue;
+            // The span's section is turned for the engine: its moments
+            // keep their sign on the curve of the turned section.
+            EXPECT_TRUE(d.Contiene(q.N, 0.985 * q.CoeffSic * q.Mx)) << q.Nome();
+            EXPECT_FALSE(d.Contiene(q.N, 1.015 * q.CoeffSic * q.Mx)) << q.Nome();
+            ++viste;
+        }
+        EXPECT_GT(viste, 0);
+        if (blocco == 0)
+            slv = casi;
+        else
+            EXPECT_NE(casi, slv);
+    }
+}
+
 // The seismic action of each limit state reaches the envelopes the
 // assessment checks on (riferimenti/azioni_sismiche_stati_limite.py): the
 // first column's X action at SLD and SLC is the SLV one times the ratio of

@@ -19,6 +19,7 @@
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UDominiRottura.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
@@ -110,6 +111,16 @@ double CoeffCasoDominioRetta(const quarnet::TSezioneNew& s, const quarnet::TMate
     return std::fabs(M) < 1.0 && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic : r.CoeffSicurezza;
 }
 
+// The envelope a block of the record was checked on: the ultimate one, an
+// assessment's collapse (block 1, "Slc") or damage-limitation one (block
+// 2, "Sld res").
+uint8_t InviluppoBloccoDominio(int blocco)
+{
+    if (blocco < 0 || blocco > 2)
+        vantor::LanciaRangeError(blocco, 0, 2);
+    return blocco == 1 ? corlin::TV_SLC : blocco == 2 ? corlin::TV_SLD : corlin::TV_SLV;
+}
+
 const char* const NotaCasiCambiatiDominio =
     "I casi di carico del calcolo non contengono più la combinazione registrata (modello o calcolo "
     "cambiati dopo la verifica): solo la combinazione che governa.";
@@ -117,17 +128,18 @@ const char* const NotaCasiCambiatiDominio =
 } // namespace
 
 void CasiDominioCampataCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k,
-                          const std::string& fileCalcolo)
+                          const std::string& fileCalcolo, int blocco)
 {
+    const uint8_t inviluppo = InviluppoBloccoDominio(blocco);
     CasoUnicoDominio(f);
     f.NotaCasi.clear();
-    const auto pf = c.Mat_CA.PreFle(0);
+    const auto pf = c.Mat_CA.PreFle(static_cast<uint8_t>(blocco));
     const std::size_t off = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
     const float nRec = pf.Get<float>(off + MomRes::N), mRec = pf.Get<float>(off + MomRes::Mx),
                 xRec = pf.Get<float>(off + MomRes::Ascissa);
     TCasiUltimiColonnaCA casi;
     try {
-        TRisorseVerifica r(m, fileCalcolo, 0,
+        TRisorseVerifica r(m, fileCalcolo, inviluppo,
                            vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione ? TTipoFaseVerifica::FaseVerCampateFond
                                            : TTipoFaseVerifica::FaseVerCampateElev);
         auto copia = c;
@@ -258,17 +270,18 @@ void CasiDominioPareteCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const
 }
 
 void CasiDominioColonnaCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k,
-                          const std::string& fileCalcolo)
+                          const std::string& fileCalcolo, int blocco)
 {
+    const uint8_t inviluppo = InviluppoBloccoDominio(blocco);
     CasoUnicoDominio(f);
     f.NotaCasi.clear();
-    const auto pf = c.Mat_CA.PreFle(0);
+    const auto pf = c.Mat_CA.PreFle(static_cast<uint8_t>(blocco));
     const std::size_t off = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
     const float nRec = pf.Get<float>(off + MomRes::N), mxRec = pf.Get<float>(off + MomRes::Mx),
                 myRec = pf.Get<float>(off + MomRes::My), xRec = pf.Get<float>(off + MomRes::Ascissa);
     TCasiUltimiColonnaCA casi;
     try {
-        TRisorseVerifica r(m, fileCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+        TRisorseVerifica r(m, fileCalcolo, inviluppo, TTipoFaseVerifica::FaseVerColonne);
         auto copia = c;
         casi = CasiUltimiColonnaCA(copia, r);
     } catch (const std::exception& e) {

@@ -183,14 +183,17 @@ void CasoUnicoDominio(TFetteDominioCA& f);
 // The linear calculation's file of the working base name `base`.
 std::string FileCalcoloRisultati(const std::string& base);
 
-// The ultimate load cases of column entry k read again from the
-// calculation `fileCalcolo` as the checker read them, each with its factor
-// from the checker's section routine, into f.Casi. The case equal to the
-// record's governing demand is marked; when none is (the model or the
-// calculation changed since the check) or the calculation cannot be read,
-// f keeps the record's demand alone and `NotaCasi` says why in Italian.
+// The load cases of column entry k of the record's block `blocco` (0 the
+// ultimate one, 1 an assessment's "Slc", 2 its "Sld res") read again from
+// the calculation `fileCalcolo` as the checker read them, on that block's
+// own envelope (the ultimate, the collapse or the damage-limitation one),
+// each with its factor from the checker's section routine, into f.Casi.
+// The case equal to the block's governing demand is marked; when none is
+// (the model or the calculation changed since the check) or the
+// calculation cannot be read, f keeps the record's demand alone and
+// `NotaCasi` says why in Italian.
 void CasiDominioColonnaCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k,
-                          const std::string& fileCalcolo);
+                          const std::string& fileCalcolo, int blocco = 0);
 
 // The pier section of a wall with the record's NEd and in-plane MEd (the
 // moment across the wall is checked apart, its demand not kept: the point
@@ -240,8 +243,8 @@ std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TIn
 // The ultimate load cases of span entry k read again from the calculation
 // as the span's checker reads them, each with the factor of its bending
 // check at constant N, the record's governing case marked (as
-// CasiDominioColonnaCA, with the same fall-backs).
+// CasiDominioColonnaCA, with the same fall-backs and the same `blocco`).
 void CasiDominioCampataCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k,
-                          const std::string& fileCalcolo);
+                          const std::string& fileCalcolo, int blocco = 0);
 
 } // namespace checks

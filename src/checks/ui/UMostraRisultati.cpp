@@ -323,10 +323,9 @@ void MostraRisultatiTraveCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata
     w.OnDominio = [&w, m, campata, base](int k, int blocco) {
         ApriDominioSezioneRisultati(&w, [&] {
             auto f = checks::FetteDominioCampataCA(*m, *campata, k, blocco);
-            // The ultimate load cases beside the governing one; an
-            // assessment's other states keep their record's demand.
-            if (blocco == 0)
-                checks::CasiDominioCampataCA(f, *m, *campata, k, checks::FileCalcoloRisultati(base));
+            // Every load case of the block's own envelope beside the
+            // governing one (an assessment's "Slc" and "Sld res" on theirs).
+            checks::CasiDominioCampataCA(f, *m, *campata, k, checks::FileCalcoloRisultati(base), blocco);
             return f;
         });
     };
@@ -405,10 +404,9 @@ void MostraRisultatiPilastroCA(TFormRisultatiElemento& w, std::shared_ptr<checkd
     w.OnDominio = [&w, m, c, base](int k, int blocco) {
         ApriDominioSezioneRisultati(&w, [&] {
             auto f = checks::FetteDominioColonnaCA(*m, *c, k, blocco);
-            // Every ultimate load case of the section beside the governing
-            // one; an assessment's other states keep their record's demand.
-            if (blocco == 0)
-                checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
+            // Every load case of the block's own envelope beside the
+            // governing one (an assessment's "Slc" and "Sld res" on theirs).
+            checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base), blocco);
             return f;
         });
     };

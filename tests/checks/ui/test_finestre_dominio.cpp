@@ -656,6 +656,20 @@ TEST(FinestreDominio, DominiSlcESldResDellaValutazione)
         EXPECT_TRUE(d.Contiene(f.NEd, f.MxEd));
         EXPECT_TRUE(d.Contiene(f.NEd, 0.985 * f.MxEd * st.S));
         EXPECT_FALSE(d.Contiene(f.NEd, 1.015 * f.MxEd * st.S));
+        // Pure bending and the axial limits on the same materials
+        // (riferimenti/dominio_finestra.py, part 5): MRd = 7464.4 daNm at
+        // N = 0, NRd = 244233.6 daN in compression, -44233.6 daN in tension.
+        for (double segno : {1.0, -1.0}) {
+            EXPECT_TRUE(d.Contiene(0.0, segno * 0.985 * 7464.4));
+            EXPECT_FALSE(d.Contiene(0.0, segno * 1.015 * 7464.4));
+        }
+        EXPECT_NEAR(f.Nc, 244233.6, 1.0);
+        EXPECT_NEAR(f.Nt, -44233.6, 1.0);
+        double nMin = 1e30, nMax = -1e30;
+        for (const auto& q : d.Punti)
+            nMin = std::min(nMin, q.X), nMax = std::max(nMax, q.X);
+        EXPECT_NEAR(nMax, 244233.6, 0.005 * 244233.6);
+        EXPECT_NEAR(nMin, -44233.6, 0.005 * 44233.6);
         w.resize(1000, 640);
         w.show();
         QApplication::processEvents();

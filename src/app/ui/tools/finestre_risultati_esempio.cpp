@@ -77,7 +77,9 @@
 // "dominio-slc" and "dominio-sld-res" the existing example's column
 // (record `numero`) checked again as its assessment checks it at the
 // collapse state (envelope 8) or the residual damage state (envelope 1),
-// and the domain of that state's button at its foot.
+// and the domain of that state's button at its foot, with every load case
+// of that state's envelope; "pilastro-esistente" the window of that column
+// checked at all three states, its "Slc" and "Sld res" groups open.
 // "nodo-t" the framed example checked to the Eurocodes in high ductility
 // with that tee (as "pilastro-t"): the joint at the tee's head, its
 // column's intermediate bars through the joint read on the tee.
@@ -229,7 +231,7 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioMuratura(m);
     else if (tipo == "plinto")
         nubrel::CreaPlintoIsolatoEsempio(m);
-    else if (tipo == "dominio-slc" || tipo == "dominio-sld-res") {
+    else if (tipo == "dominio-slc" || tipo == "dominio-sld-res" || tipo == "pilastro-esistente") {
         nubrel::CreaEdificioEsistente(m);
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
             d.Codici.TipoAnalisi = 1;
@@ -325,7 +327,7 @@ int main(int argc, char** argv)
         }
     }
     if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto" &&
-        tipo != "dominio-slc" && tipo != "dominio-sld-res")
+        tipo != "dominio-slc" && tipo != "dominio-sld-res" && tipo != "pilastro-esistente")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     if (tipo == "nodo-t")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
@@ -884,8 +886,34 @@ int main(int argc, char** argv)
         checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), slc ? 8 : 1, checks::TTipoFaseVerifica::FaseVerColonne);
         checks::VerificaColonnaCAModello(*c, ris);
         TFormDominioSezione w;
-        w.ImpostaFette(checks::FetteDominioColonnaCA(m, *c, 0, slc ? 1 : 2));
+        auto f = checks::FetteDominioColonnaCA(m, *c, 0, slc ? 1 : 2);
+        checks::CasiDominioColonnaCA(f, m, *c, 0, lin.getNomeFileCalcolo(), slc ? 1 : 2);
+        w.ImpostaFette(f);
         w.show();
+        r = app.exec();
+    } else if (tipo == "pilastro-esistente") {
+        // The column checked at every state its assessment checks (life
+        // safety, collapse, damage limitation) and written back: its window
+        // with the "Slc" and "Sld res" groups and their domain buttons.
+        auto c = checks::LeggiColonnaRisultati(base, numero - 1);
+        for (uint8_t inviluppo : {uint8_t{0}, uint8_t{8}, uint8_t{1}}) {
+            checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), inviluppo,
+                                         checks::TTipoFaseVerifica::FaseVerColonne);
+            checks::VerificaColonnaCAModello(*c, ris);
+        }
+        // Saved as the window's "Verifica" saves a record: the run's stamp
+        // follows it.
+        checks::SalvaColonnaRisultati(base, numero - 1, *c);
+        QWidget* w = MostraRisultatiElemento(F::Colonne, numero - 1, base, m);
+        ApriTuttoRisultati(w);
+        // The data and the life-safety group closed: the other states in sight.
+        if (auto* f = qobject_cast<TFormRisultatiElemento*>(w)) {
+            const auto& righe = f->Righe().Righe;
+            for (std::size_t i = 0; i < righe.size(); ++i)
+                if (righe[i].Padre < 0 && (righe[i].Didascalia == "Slv" || righe[i].Didascalia == "Dati"))
+                    f->Voce(static_cast<int>(i))->setExpanded(false);
+            f->NextInspector1->scrollToTop();
+        }
         r = app.exec();
     } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole" || tipo == "riverifica") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);

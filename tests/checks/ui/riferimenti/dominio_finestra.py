@@ -161,3 +161,20 @@ for Ni in (0.0, 100375.0):
 Ns, Ms = mrd(0.0, 30, 50, bars, fce, fye, Es=2.1e6)
 print(f"30x50 esistente: N = 0: MRd = {Ms/100:.1f} daNm")
 atteso("MRd trave esistente", Ms / 100, 12774.6, 0.05)
+
+
+# 5. Part 2's column on the same materials (the tests' mean strengths over
+#    FC = 1.20, partial factors 1: the ductile mechanisms of an assessment,
+#    NTC 2018 8.7.2, Circolare 2019 C8.7.2.2), Es 210000 MPa: pure bending
+#    (N = 0) and the axial limits, the whole section at ec2 = 2 permille in
+#    compression (the bars there at Es ec2 = 4200 > fyd, so at fyd; the
+#    concrete over the whole outline, as the axial limit is taken) and the
+#    bars alone at fyd in tension.
+_, Mb0 = mrd(0.0, 30, 40, bars2, fce, fye, Es=2.1e6)
+As2 = 6 * a16
+Nc2 = fce * 30 * 40 + fye * As2
+Nt2 = -fye * As2
+print(f"esistente: N = 0: MRd = {Mb0/100:.1f} daNm; NRd = {Nc2:.1f} daN, {Nt2:.1f} daN")
+atteso("MRd esistente a N = 0", Mb0 / 100, 7464.4, 0.05)
+atteso("NRd compressione esistente", Nc2, 244233.6, 0.05)
+atteso("NRd trazione esistente", Nt2, -44233.6, 0.05)
