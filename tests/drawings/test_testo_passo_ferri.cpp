@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 
 TEST(TestoPassoFerri, PassoProgettato)
 {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "checks/bars/UFerriTravata.h"
 #include "platform/vantor/Formato.h"
 

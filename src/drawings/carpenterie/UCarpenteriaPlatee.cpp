@@ -19,7 +19,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UFerriPlatea.h"
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "checkdata/sections/UCopriferro.h"
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "drawings/fondazioni/Pali_Comune.h"
 #include "drawings/fondazioni/Pali_Dxf.h"
 #include "platform/vantor/Errori.h"

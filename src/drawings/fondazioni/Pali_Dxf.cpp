@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "drawings/fondazioni/Pali_Comune.h"
 #include "platform/vantor/Errori.h"

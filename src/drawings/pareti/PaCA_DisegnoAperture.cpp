@@ -9,7 +9,7 @@
 #include <span>
 #include <utility>
 
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/members/UTraveAccoppiamento.h"

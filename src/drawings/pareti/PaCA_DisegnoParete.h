@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drawings/fondazioni/Modexp_dxfreader.h"
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 
 namespace drawings::pareti {

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Consolidamento.h"

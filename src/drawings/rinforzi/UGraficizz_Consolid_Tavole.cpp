@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "platform/nubrel/Inputmovra.h"

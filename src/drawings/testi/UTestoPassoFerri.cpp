@@ -1,4 +1,4 @@
-#include "drawings/UTestoPassoFerri.h"
+#include "drawings/testi/UTestoPassoFerri.h"
 
 #include <cmath>
 #include <cstdio>
