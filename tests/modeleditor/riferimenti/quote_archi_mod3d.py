@@ -170,10 +170,8 @@ def piano(z):
     return coef
 
 
-for z, (a, b, c) in (([0, -3, 0, 0], (-0.003, 0.00333333333, -0.75)),
-                     ([-30, -30, 0, 0], (0, 0.0666666667, -30)),
-                     ([-30, -30, -30, -30], (0, 0, -30))):
+for z in ([0, -3, 0, 0], [-30, -30, 0, 0], [-30, -30, -30, -30]):
     ca, cb, cc = piano(z)
-    atteso("piano a", ca, a, 1e-9)
-    atteso("piano b", cb, b, 1e-9)
-    atteso("piano c", cc, c, 1e-9)
+    atteso("piano a", ca, [-0.003, 0, 0], 1e-9)
+    atteso("piano b", cb, [0.00333333333, 0.0666666667, 0], 1e-9)
+    atteso("piano c", cc, [-0.75, -30, -30], 1e-9)
