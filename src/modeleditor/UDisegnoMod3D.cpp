@@ -91,11 +91,13 @@ std::vector<std::array<double, 2>> ContornoSezione(const vantor2::TSezione& z)
 }
 
 // "Visione solida": the member as its section swept along its axis from A
-// to B (its end offsets added), turned by the section's rotation about the
-// axis: tees, angles and I shapes by their outline, the other shapes as the
-// box they fit in; a column-like member stands vertical over its lower end.
-// Local axes as the editor shows them: x along the member, z in the
-// vertical plane through it (global y for a vertical member).
+// to B (its end offsets added): tees, angles and I shapes by their
+// outline, round sections as the panel's cylinder, the other shapes as the
+// box they fit in; a column-like member
+// stands vertical over its lower end. The section lies on the local axes
+// the calculation gives the member (AssiLocaliAsta: its rotation, its
+// type's angle, a column's quarter turn), the axes its local loads are
+// drawn on, so that the picture shows the section as it is computed.
 void SolidoAsta(corlin::TScenaPanel3D& sc, const TInputMovra& m, const TAstaMovra& a, int32_t codice, TPunto3 A, TPunto3 B,
                 uint32_t colore, bool ev, int piano, int telaio)
 {
@@ -113,10 +115,24 @@ void SolidoAsta(corlin::TScenaPanel3D& sc, const TInputMovra& m, const TAstaMovr
         B[0] = A[0];
         B[1] = A[1];
     }
-    if (const auto contorno = ContornoSezione(sez); !contorno.empty())
-        corlin::DisegnaAstaEx(sc, codice, A, B, contorno, a.Rotazione, colore, ev, piano, telaio);
-    else
-        corlin::DisegnaAsta(sc, codice, A, B, b, h, a.Rotazione, colore, ev, piano, telaio);
+    auto contorno = ContornoSezione(sez);
+    if (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare)
+        // A round section on the facets of the panel's cylinder.
+        for (int k = 0; k < corlin::LatiCilindro; ++k) {
+            const double t = 2 * std::numbers::pi * k / corlin::LatiCilindro;
+            contorno.push_back({b / 2 * std::cos(t), b / 2 * std::sin(t)});
+        }
+    if (contorno.empty())
+        contorno = {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}};
+    const auto assi = AssiLocaliAsta(m, a, A, B);
+    if (!assi)
+        return;
+    // Swept from the end the local x leaves (a column's head), so that y,
+    // z and the sweep stay right-handed and the faces face outwards.
+    if (!AstaOrizzontale(a.TipoAsta))
+        std::swap(A, B);
+    for (auto& f : corlin::FacceAstaEx(contorno, A, B, (*assi)[1], (*assi)[2]))
+        DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, telaio);
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 // tables of the editor's design (not against the code's own lists).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UComandiMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -291,4 +295,41 @@ TEST(StatoMod3D, ConfermaPuntoEFormaDelCursore)
     s.CopiaProprietaFase2 = true;
     EXPECT_EQ(s.Panel3D1FormaMouse(true), 9);
     EXPECT_EQ(s.Panel3D1FormaMouse(false), 8);
+}
+
+// Whatever frame a kind and a command of the group open, the side panel
+// names it by its Italian caption, never by the frame's internal name
+// ("FrameCarVert" is shown as "Carichi ripartiti sulle aste").
+TEST(StatoMod3D, OgniFrameHaIlSuoTitoloItaliano)
+{
+    DialoghiDiProva d;
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    TStatoMod3D s;
+    s.Apri(m);
+    std::set<std::string> visti;
+    for (auto k : BottoniBarraTipi())
+        for (auto c : BottoniBarraComandi()) {
+            if (!eComandoDelGruppo(c) || !ComandoAbilitato(c, k))
+                continue;
+            for (auto b : BottoniBarraTipi())
+                s.ImpostaGiu(b, false);
+            for (auto b : BottoniBarraComandi())
+                if (eComandoDelGruppo(b))
+                    s.ImpostaGiu(b, false);
+            s.ImpostaGiu(k, true);
+            s.ImpostaGiu(c, true);
+            s.inizializzaComando();
+            if (s.FrameMostrato.empty())
+                continue;
+            visti.insert(s.FrameMostrato);
+            const std::string t = s.TitoloFrameMostrato();
+            EXPECT_FALSE(t.empty()) << NomeBottone(k) << " " << NomeBottone(c) << ": " << s.FrameMostrato;
+            EXPECT_EQ(t.find("Frame"), std::string::npos) << t;
+        }
+    for (const char* f : {"FrameAste", "FrameCarVert", "FrameCarPiastre", "FrameForzNod", "FrameCoppie", "FrameMolle",
+                          "FramePretens", "FrameVincEst", "FrameVincInt", "FrameArcarecci"})
+        EXPECT_TRUE(visti.count(f)) << f;
+    s.FrameMostrato = "FrameCarVert";
+    EXPECT_EQ(s.TitoloFrameMostrato(), "Carichi ripartiti sulle aste");
 }

@@ -5,6 +5,8 @@
 // and reopening the archive. Hand figures: riferimenti/input_mod3d.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -530,14 +532,16 @@ TEST(DisegnoMod3D, VisioneSolidaLaScatolaDellaSezione)
     }
 }
 
-// "Visione solida" of tees and angles: the member is its section's outline
+// "Visione solida" of tees, angles and I shapes: the member is its section's outline
 // swept along its axis, centred on the box the section fits in. By hand,
 // beam 1-2 of storey 1 (along +X at Z 320, local y = +Y, z = +Z) given a
 // tee of web 30, height 60, flange 100 x 12: the outline spans Y -50..50,
 // Z 290..350, the web Y -15..15 up to Z 338 under the flange; an angle of
 // 40 x 60, legs 10 (vertical) and 8 (horizontal): Y -20..20, the
-// horizontal leg up to Z 298, the vertical leg Y -20..-10 up to 350. One
-// side face per edge of the outline and the two ends.
+// horizontal leg up to Z 298, the vertical leg Y -20..-10 up to 350; an I
+// of flanges 20 x 4 and web 6, 40 high: Y -10..10, Z 300..340, the web Y
+// -3..3 between the flanges. One side face per edge of the outline and the
+// two ends.
 TEST(DisegnoMod3D, VisioneSolidaIlContornoDiTeEAngolari)
 {
     struct Caso {
@@ -548,6 +552,9 @@ TEST(DisegnoMod3D, VisioneSolidaIlContornoDiTeEAngolari)
     const Caso casi[] = {
         {'T', {30, 60, 100, 12}, {{-15, 290}, {15, 290}, {15, 338}, {50, 338}, {50, 350}, {-50, 350}, {-50, 338}, {-15, 338}}},
         {'L', {40, 60, 10, 8}, {{-20, 290}, {20, 290}, {20, 298}, {-10, 298}, {-10, 350}, {-20, 350}}},
+        {'I', {20, 40, 6, 4},
+         {{-10, 300}, {10, 300}, {10, 304}, {3, 304}, {3, 336}, {10, 336}, {10, 340}, {-10, 340}, {-10, 336},
+          {-3, 336}, {-3, 304}, {-10, 304}}},
     };
     for (const auto& c : casi) {
         auto m = EsempioTelai();
@@ -577,6 +584,97 @@ TEST(DisegnoMod3D, VisioneSolidaIlContornoDiTeEAngolari)
         EXPECT_EQ(yz, c.yz) << c.forma;
         EXPECT_EQ(x, (std::set<long>{0, 500})) << c.forma;
     }
+}
+
+// "Visione solida" on the axes the calculation gives the member (and its
+// local loads act along): a beam's section turned by its type's angle or by
+// its rotation, a column's from its head with its quarter turn, so that a
+// tee column's flange lies on the side of its local z (global -Y) and a
+// column turned by 30 degrees turns as the calculation turns it. Beam 1-2
+// of storey 1 (30 x 50) by its corners in (Y, Z), the column on line 1
+// (50 x 50) by its corners in (X, Y); figures of solido_assi_mod3d.py.
+TEST(DisegnoMod3D, VisioneSolidaSugliAssiDelCalcolo)
+{
+    using P2 = std::array<double, 2>;
+    struct Caso {
+        const char* nome;
+        bool pilastro;
+        float rotazione, angoloTipo;
+        bool aT; // the column's type made a tee of web 30, height 60, flange 100 x 12
+        std::vector<P2> spigoli;
+    };
+    const Caso casi[] = {
+        {"trave, tipo a 90 gradi", false, 0, 90, false, {{25, 305}, {25, 335}, {-25, 335}, {-25, 305}}},
+        {"trave ruotata di 30 gradi", false, 30, 0, false,
+         {{-0.490, 290.849}, {25.490, 305.849}, {0.490, 349.151}, {-25.490, 334.151}}},
+        {"pilastro a T", true, 0, 0, true,
+         {{-15, 30}, {15, 30}, {15, -18}, {50, -18}, {50, -30}, {-50, -30}, {-50, -18}, {-15, -18}}},
+        {"pilastro ruotato di 30 gradi", true, 30, 0, false,
+         {{-9.151, 34.151}, {34.151, 9.151}, {9.151, -34.151}, {-34.151, -9.151}}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto m = EsempioTelai();
+        const int num = c.pilastro ? 1 : 10;
+        const auto a = m->GestioneAste.getAsta1(1, num);
+        ASSERT_EQ(AstaOrizzontale(a.TipoAsta), !c.pilastro);
+        if (c.pilastro)
+            ASSERT_EQ(a.Filo1, 1);
+        m->GestioneAste.setRotazione(1, num, c.rotazione);
+        auto sez = m->EditorTipologie.Tipologia(a.Sezione);
+        sez.Angolo = c.angoloTipo;
+        if (c.aT) {
+            sez.Forma = static_cast<uint8_t>('T');
+            const float d[4] = {30, 60, 100, 12};
+            for (int k = 0; k < 4; ++k)
+                sez.D[k + 1] = d[k];
+        }
+        m->EditorTipologie.Modifica(a.Sezione, sez);
+        TStatoMod3D s;
+        s.Apri(*m);
+        s.ImpostaGiu(TBottoneMod3D::TB_Visione_Solida, true);
+        const int32_t codice = codificaIdRef(m->GestioneAste.getIdGlobale(1, num), EM_Asta);
+        std::size_t facce = 0;
+        std::vector<P2> punti;
+        std::set<long> lungo; // the other coordinate: the member's two ends
+        for (const auto& o : Panel3D1Paint(*m, s, false).Oggetti)
+            if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
+                ++facce;
+                for (const auto& p : o.P) {
+                    punti.push_back(c.pilastro ? P2{p[0], p[1]} : P2{p[1], p[2]});
+                    lungo.insert(std::lround(c.pilastro ? p[2] : p[0]));
+                }
+            }
+        EXPECT_EQ(facce, c.spigoli.size() + 2);
+        EXPECT_EQ(lungo, (c.pilastro ? std::set<long>{0, 320} : std::set<long>{0, 500}));
+        auto vicino = [](const P2& p, const P2& q) { return std::hypot(p[0] - q[0], p[1] - q[1]) < 2e-3; };
+        for (const auto& e : c.spigoli)
+            EXPECT_TRUE(std::any_of(punti.begin(), punti.end(), [&](const P2& p) { return vicino(p, e); }))
+                << e[0] << " " << e[1];
+        for (const auto& p : punti)
+            EXPECT_TRUE(std::any_of(c.spigoli.begin(), c.spigoli.end(), [&](const P2& e) { return vicino(p, e); }))
+                << p[0] << " " << p[1];
+    }
+    // A round column of diameter 50: the panel's cylinder, one face per
+    // facet and the two ends, every corner 25 from the axis.
+    auto m = EsempioTelai();
+    const auto a = m->GestioneAste.getAsta1(1, 1);
+    auto sez = m->EditorTipologie.Tipologia(a.Sezione);
+    sez.Forma = static_cast<uint8_t>('C');
+    sez.D[1] = 50;
+    m->EditorTipologie.Modifica(a.Sezione, sez);
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.ImpostaGiu(TBottoneMod3D::TB_Visione_Solida, true);
+    const int32_t codice = codificaIdRef(m->GestioneAste.getIdGlobale(1, 1), EM_Asta);
+    int facce = 0;
+    for (const auto& o : Panel3D1Paint(*m, s, false).Oggetti)
+        if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
+            ++facce;
+            for (const auto& p : o.P)
+                EXPECT_NEAR(std::hypot(p[0], p[1]), 25, 1e-3);
+        }
+    EXPECT_EQ(facce, corlin::LatiCilindro + 2);
 }
 
 // "Visualizza risultati" on a member: the member alone is selected and the

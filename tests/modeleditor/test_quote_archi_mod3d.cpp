@@ -535,6 +535,32 @@ TEST(QuoteArchiMod3D, PlateaSeguitaOAllineamentoRifiutato)
         for (const auto& e : errori)
             fuoriPiano += e.tipo == femprep::TE_PlateaNonSuPiano;
         EXPECT_EQ(fuoriPiano, c.accettato ? 0 : 1);
+        if (!c.accettato)
+            continue;
+        // The raft meshed on its raised corners: every inner node of its
+        // plate elements on the plane of least squares through them, z = a x
+        // + b y + c (quote_archi_mod3d.py); its four corners are the model's
+        // nodes, at their own heights.
+        const double pianoMesh[3][3] = {{-0.003, 0.00333333333, -0.75}, {0, 0.0666666667, -30}, {0, 0, -30}};
+        const double* q = pianoMesh[c.quote.size() == 4 ? 2 : c.quote[0] == -30 ? 1 : 0];
+        std::size_t nodi = 0;
+        for (std::size_t k = 1; k < sef.Piastre.size(); ++k) {
+            const auto& pl = sef.Piastre[k];
+            if (pl.Tipo != 2)
+                continue;
+            for (std::size_t e = 1; e < pl.Elementi.size(); ++e)
+                for (int v = 0; v < pl.Elementi[e].NumVertici(); ++v) {
+                    const auto& n = sef.Nodi[static_cast<std::size_t>(pl.Elementi[e].Nodi[static_cast<std::size_t>(v)])];
+                    ++nodi;
+                    const bool x0 = std::abs(n.X) < 1e-3, x1 = std::abs(n.X - 500) < 1e-3;
+                    const bool y0 = std::abs(n.Y) < 1e-3, y1 = std::abs(n.Y - 450) < 1e-3;
+                    if ((x0 || x1) && (y0 || y1))
+                        EXPECT_NEAR(n.Z, c.chiesti[y0 ? (x0 ? 0 : 1) : (x1 ? 2 : 3)], 1e-3) << n.X << " " << n.Y;
+                    else
+                        EXPECT_NEAR(n.Z, q[0] * n.X + q[1] * n.Y + q[2], 1e-3) << n.X << " " << n.Y;
+                }
+        }
+        EXPECT_GT(nodi, 4u);
     }
 }
 

@@ -523,7 +523,7 @@ TFormMod3D::~TFormMod3D()
 
 void TFormMod3D::impostaTesti()
 {
-    setWindowTitle(QStringLiteral("MovraWin - Input3D"));
+    setWindowTitle(QStringLiteral("Modellazione 3D"));
     CBNodoSuAsse->setText(QStringLiteral("Spezza asta solo su asse"));
     for (const auto& [b, a] : bottoni_) {
         const QString h = QString::fromStdString(HintBottone(b));

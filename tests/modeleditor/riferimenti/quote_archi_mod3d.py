@@ -159,3 +159,19 @@ atteso("diagonale 1-5 a -30", scarto_piano([-30, 0, -30, 0]), 15, 1e-9)
 # One corner off by h on a rectangle: h / 4 from the plane, so 4 cm is the
 # largest single-corner move the calculation still meshes.
 atteso("un vertice di 4 cm", scarto_piano([0, -4, 0, 0]), 1.0, 1e-9)
+
+
+# The plane the calculation meshes an accepted raft on, z = a x + b y + c,
+# for the accepted cases (all the raft's inner mesh nodes lie on it; its
+# four corners are the model's nodes, at their own heights).
+def piano(z):
+    A = np.array([[x, y, 1.0] for x, y in pianta])
+    coef, *_ = np.linalg.lstsq(A, np.array(z), rcond=None)
+    return coef
+
+
+for z in ([0, -3, 0, 0], [-30, -30, 0, 0], [-30, -30, -30, -30]):
+    ca, cb, cc = piano(z)
+    atteso("piano a", ca, [-0.003, 0, 0], 1e-9)
+    atteso("piano b", cb, [0.00333333333, 0.0666666667, 0], 1e-9)
+    atteso("piano c", cc, [-0.75, -30, -30], 1e-9)

@@ -28,7 +28,9 @@
 // "carichimuratura" the member load frame of a plain masonry model (no
 // "Locali"); "colonna3d" a fixed line 10 beside line 6 with its column of
 // storey 1 and the beam 6-10 drawn by their two nodes, as the member tool
-// draws them (they get their column and beam-line records).
+// draws them (they get their column and beam-line records); "solidaaste"
+// the framed example's storey 1 in the solid view with tee columns (the one
+// on line 5 turned by 30 degrees), I beams and a local-y load on beam 1-2.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -112,14 +114,35 @@ int main(int argc, char** argv)
         modeleditor::IntroduciAsteDaPunti(m, {{}, nodo(1, 6), nodo(1, 10)}, trave, errore);
         m.SvuotaStoria();
     }
+    if (modo == QLatin1String("solidaaste")) {
+        // The columns' type a tee (web 30, height 60, flange 100 x 12), the
+        // beams' an I (flanges 30 x 8, web 10, 50 high), the column on line
+        // 5 turned by 30 degrees, beam 1-2 under a local-y load of 300 daN/m.
+        const int colonna = m.GestioneAste.getAsta1(1, 5).Sezione, trave = m.GestioneAste.getAsta1(1, 10).Sezione;
+        auto t = m.EditorTipologie.Tipologia(colonna);
+        t.Forma = static_cast<uint8_t>('T');
+        t.D[1] = 30, t.D[2] = 60, t.D[3] = 100, t.D[4] = 12;
+        m.EditorTipologie.Modifica(colonna, t);
+        auto i = m.EditorTipologie.Tipologia(trave);
+        i.Forma = static_cast<uint8_t>('I');
+        i.D[1] = 30, i.D[2] = 50, i.D[3] = 10, i.D[4] = 8;
+        m.EditorTipologie.Modifica(trave, i);
+        m.GestioneAste.setRotazione(1, 5, 30);
+        nubrel::TCarDist q;
+        q.QyLoc = 300;
+        m.GestioneAste.setCaricoRipAsta(1, 10, 1, 0, q, q);
+        m.SvuotaStoria();
+    }
     modeleditor::TFormMod3D f;
     f.Prepara("esempio.mvq", m);
     f.resize(1280, 860);
     f.show();
-    if (modo == QLatin1String("solida")) {
+    if (modo == QLatin1String("solida") || modo == QLatin1String("solidaaste")) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Visione_Solida)->trigger();
         f.Panel3D1->VisualizzaSoloIlLivello(1);
     }
+    if (modo == QLatin1String("solidaaste"))
+        f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
     if (modo == QLatin1String("aste"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
     else if (modo == QLatin1String("carichi"))
