@@ -37,14 +37,14 @@ TEST_CPP = ("tests/checks/test_sezioni_barre_campata.cpp",)
 
 fi = 16.0
 r = 2 * fi + fi / 2
-for gradi, inf, sup, oltre in ((20, -28.4486, -13.1618, 26.2543), (-20, 5.0367, -10.2501, 29.2853)):
+for gradi in (20, -20):
     a = math.radians(gradi)
     t = {y: -(110 / math.cos(a) - y * math.tan(a)) for y in (-460.0, -40.0)}
     for y, v in t.items():
         # the end lies on the far face's plane
         assert abs(v * math.cos(a) - y * math.sin(a) + 110) < 1e-9
-    atteso("inizio barre inferiori (cm)", t[-460.0] / 10, inf, 1e-4)
-    atteso("inizio barre superiori (cm)", t[-40.0] / 10, sup, 1e-4)
+    atteso("inizio barre inferiori (cm)", t[-460.0] / 10, [-28.4486, 5.0367], 1e-4)
+    atteso("inizio barre superiori (cm)", t[-40.0] / 10, [-13.1618, -10.2501], 1e-4)
     b = math.acos(-math.sin(a))
     gamba = 300 - (2 * r * math.tan(b / 2) - r * b)
-    atteso("gamba svolta (cm)", gamba / 10, oltre, 1e-4)
+    atteso("gamba svolta (cm)", gamba / 10, [26.2543, 29.2853], 1e-4)
