@@ -816,7 +816,8 @@ TEST(SezioniBarreCampata, LaCampataInclinataVerificataBarraPerBarra)
 // bottom ones stop 50.4 mm short of it and the top ones run 102.5 past it.
 // The check takes each end where it really is along the member, never the
 // 110 of a level beam, and develops the bar from there; a leg (the bottom
-// bars' 300 mm up the column) adds its length.
+// bars' 300 mm up the column) adds its length. Bars laid along the
+// developed face and bent onto the members end at the same points.
 // References: riferimenti/estremo_inclinato_barre.py.
 TEST(SezioniBarreCampata, EstremoInclinatoPresoDoveFinisceLaBarra)
 {
@@ -864,6 +865,21 @@ TEST(SezioniBarreCampata, EstremoInclinatoPresoDoveFinisceLaBarra)
             EXPECT_FALSE(b.AncorataInizio);
             // The leg up the column, its bend round the mandrel.
             EXPECT_NEAR(b.OltreInizio, b.Superiore ? 0.0 : k.Gamba, 2e-3);
+        }
+        // The same bars laid along the developed face from -110 and bent
+        // onto the members end there too.
+        TFerriOtt posati;
+        posati.Aggiungi(4, 16, {{-110, -460}, {2500, -460}}, checkdata::TF_DirittoInf);
+        posati.Aggiungi(2, 16, {{-110, -40}, {2500, -40}}, checkdata::TF_DirittoSup);
+        PiegaFerriSulleAste(l, posati);
+        TArrayFerroTravata piegati;
+        ConvertiFerriTravata(posati, piegati, 0);
+        const auto lineaPosata = BarreCampataLinea(l, 0, piegati);
+        ASSERT_EQ(lineaPosata.Barre.size(), 2u);
+        for (const auto& b : lineaPosata.Barre) {
+            SCOPED_TRACE(b.Superiore ? "superiori posate" : "inferiori posate");
+            EXPECT_NEAR(b.Inizio, b.Superiore ? k.InizioSup : k.InizioInf, 2e-3);
+            EXPECT_NEAR(b.OltreInizio, 0.0, 2e-3);
         }
     }
 }
