@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -440,6 +441,87 @@ TEST_F(TraveCaricoConcentrato, FrecciaColCaricoLinearmenteVariabile)
             EXPECT_NEAR(m[0][b].FrecciaMomento[0], b == 1 ? k.f : 0.0, b == 1 ? 0.05 : 1e-3) << b;
             EXPECT_NEAR(m[0][b].FrecciaMomento[1], 0.0, 1e-3) << b;
         }
+    }
+}
+
+// A stiff foundation beam of 400 cm on soil (90 daN/cm per cm every way),
+// free, its mass m = 4 daN s^2/cm lumped half at each end, shaken across
+// its axis in the plane of its strong bending by a flat curve Sa = 250
+// cm/s^2: one mode, a uniform shift m Sa / (k L), the soil's pressure
+// m Sa / L all along against the ends' inertia m Sa / 2. Its moment
+// (m Sa / 2) x (1 - x / L) is a parabola, stored at the solver's stations
+// every 50 cm and read straight between them. Sections every 100 cm hold
+// a station at their middle: the chord of the sections passed 3125 daN cm
+// under it, with no bound (0); the bound is the station's lead over it.
+// References: riferimenti/freccia_trave_su_terreno.py.
+TEST_F(TraveCaricoConcentrato, FrecciaSulTerrenoAlleStazioniDelCalcolo)
+{
+    using namespace corlin;
+    using namespace corlin::prova;
+    TSefInput s = Vuoto(0, false);
+    s.TipoAnalisiH = 2;
+    s.Azioni.push_back({5, 0, 0, 0, 0}); // condition 1: seismic Y
+    s.Sezioni[1].E *= 1e4;
+    s.Terreni.resize(1);
+    s.Terreni.push_back({{90.0, 90.0, 90.0, 0.9, 0.9, 0.9}});
+    s.NumTerreni = 1;
+    Nodo(s, 0, 0, 0);
+    Nodo(s, 400, 0, 0);
+    const int a = Asta(s, 1, 2);
+    s.Aste[static_cast<std::size_t>(a)].Terreno = 1;
+    // The strong bending in the horizontal plane.
+    s.Aste[static_cast<std::size_t>(a)].Angolo = 90;
+    for (int i : {1, 2})
+        s.Nodi[static_cast<std::size_t>(i)].Masse[0] = 2.0;
+    s.Spettri[0].Periodi = {0.0, 4.0};
+    s.Spettri[0].Accelerazioni = {250.0, 250.0};
+    s.MassaModaleMinima = 100.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(File(".calcolazione").string());
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    // The stations as the solver gives them: the parabola.
+    const auto st = calc.GetDiagAsta(1, 1, 0, 0, nullptr, 1.0);
+    const double stazione[5] = {0.0, 21875.0, 37500.0, 46875.0, 50000.0};
+    for (std::size_t i = 0; i < 5; ++i)
+        ASSERT_NEAR(std::abs(st[i][PosMa]), stazione[i], 1e-3 * 50000) << i;
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1};
+    d.NumComb = 1;
+    d.C(4, 1, 0) = 1.0f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    TElemsAsteVerif el;
+    el.Num = 1;
+    el.Alloca();
+    el.IdGlob = {7};
+    el.IndSef = {1};
+    el.Luci = {400};
+    el.NSez = {5};
+    el.AstaNonInv = {1};
+    el.NodiInp = {10, 11};
+    TCampata c;
+    c.AndaturaO = c.AndaturaV = TC_Lineare;
+    c.Mater = MatCA;
+    c.Luce = 400;
+    TOpzioniSezioniCampata o;
+    o.PosAzione1 = o.PosAzione2 = 1;
+    for (const bool inverti : {false, true}) {
+        SCOPED_TRACE(inverti ? "asta percorsa a rovescio" : "asta nel verso della campata");
+        TElemsAsteVerif e;
+        CopiaElemsAsteVerif(el, e);
+        if (inverti) {
+            // The same beam run from its far node: the parabola is symmetric.
+            e.AstaNonInv = {0};
+        }
+        TVetSezVerAste m;
+        PreparaSezVerAsteCampata(o, m, e, c, inv, calc, nullptr);
+        ASSERT_EQ(m.size(), 1u);
+        ASSERT_EQ(m[0].size(), 5u);
+        for (std::size_t b = 0; b < 4; ++b)
+            for (std::size_t v : {0u, 1u})
+                EXPECT_NEAR(m[0][b].FrecciaMomento[v], 3125.0, 1e-3 * 3125) << b << " " << v;
+        EXPECT_EQ(m[0][4].FrecciaMomento[0], 0.0);
     }
 }
 

@@ -808,6 +808,82 @@ TEST(SezioniBarreCampata, LaCampataInclinataVerificataBarraPerBarra)
     EXPECT_NEAR(e2.Coeff, 1.2560, 0.003 * 1.2560);
 }
 
+// At a sloping end member a bar laid level to the end column's far face
+// (less the cover, 110 mm past the axis) ends where that vertical face
+// cuts its line: along the member t = -(110 / cos a - y tan a), y its
+// depth (negative) below the top face. Rising 20 degrees the bottom bars
+// run 284.5 mm past the axis section, the top ones 131.6; falling, the
+// bottom ones stop 50.4 mm short of it and the top ones run 102.5 past it.
+// The check takes each end where it really is along the member, never the
+// 110 of a level beam, and develops the bar from there; a leg (the bottom
+// bars' 300 mm up the column) adds its length. Bars laid along the
+// developed face and bent onto the members end at the same points.
+// References: riferimenti/estremo_inclinato_barre.py.
+TEST(SezioniBarreCampata, EstremoInclinatoPresoDoveFinisceLaBarra)
+{
+    const double pi = std::acos(-1.0);
+    struct TCaso {
+        double Gradi;
+        float InizioInf, InizioSup, Gamba;
+    };
+    const TCaso casi[] = {{20, -28.4486f, -13.1618f, 26.2543f}, {-20, 5.0367f, -10.2501f, 29.2853f}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.Gradi);
+        const double a = k.Gradi * pi / 180;
+        TLineaFerri l;
+        for (int v = 0; v < 2; ++v) {
+            TCampataLinea c;
+            c.Xi = 5000.0f * v, c.Xf = 5000.0f * (v + 1), c.Altezza = 500;
+            if (v == 0) {
+                c.LungAste = {5000};
+                c.InclAste = {static_cast<float>(a)};
+            }
+            for (int q = 0; q <= 8; ++q)
+                c.Sezioni.push_back({c.Xi + 625.0f * q, 0, 0});
+            l.Campate.push_back(c);
+        }
+        l.Appoggi = {300, 300, 300};
+        l.Copriferro = 40;
+        // A point at t along the first member, y below its top face.
+        auto punto = [&](double t, double y) {
+            return checkdata::TPuntoFerro{static_cast<float>(t * std::cos(a) - y * std::sin(a)),
+                                          static_cast<float>(t * std::sin(a) + y * std::cos(a))};
+        };
+        auto faccia = [&](double y) { return -(110 / std::cos(a) - y * std::tan(a)); };
+        TFerriOtt lavoro;
+        const auto fi = punto(faccia(-460), -460);
+        lavoro.Aggiungi(4, 16, {{fi.x, fi.y + 300}, fi, punto(2500, -460)}, checkdata::TF_DirittoInf);
+        lavoro.Aggiungi(2, 16, {punto(faccia(-40), -40), punto(2500, -40)}, checkdata::TF_DirittoSup);
+        TArrayFerroTravata ferri;
+        ConvertiFerriTravata(lavoro, ferri, 0);
+        const auto linea = BarreCampataLinea(l, 0, ferri);
+        ASSERT_EQ(linea.Barre.size(), 2u);
+        for (const auto& b : linea.Barre) {
+            SCOPED_TRACE(b.Superiore ? "superiori" : "inferiori");
+            EXPECT_NEAR(b.Inizio, b.Superiore ? k.InizioSup : k.InizioInf, 2e-3);
+            EXPECT_NEAR(b.Fine, 250, 2e-3);
+            EXPECT_FALSE(b.AncorataInizio);
+            // The leg up the column, its bend round the mandrel.
+            EXPECT_NEAR(b.OltreInizio, b.Superiore ? 0.0 : k.Gamba, 2e-3);
+        }
+        // The same bars laid along the developed face from -110 and bent
+        // onto the members end there too.
+        TFerriOtt posati;
+        posati.Aggiungi(4, 16, {{-110, -460}, {2500, -460}}, checkdata::TF_DirittoInf);
+        posati.Aggiungi(2, 16, {{-110, -40}, {2500, -40}}, checkdata::TF_DirittoSup);
+        PiegaFerriSulleAste(l, posati);
+        TArrayFerroTravata piegati;
+        ConvertiFerriTravata(posati, piegati, 0);
+        const auto lineaPosata = BarreCampataLinea(l, 0, piegati);
+        ASSERT_EQ(lineaPosata.Barre.size(), 2u);
+        for (const auto& b : lineaPosata.Barre) {
+            SCOPED_TRACE(b.Superiore ? "superiori posate" : "inferiori posate");
+            EXPECT_NEAR(b.Inizio, b.Superiore ? k.InizioSup : k.InizioInf, 2e-3);
+            EXPECT_NEAR(b.OltreInizio, 0.0, 2e-3);
+        }
+    }
+}
+
 // Two pieces of one bar lapped end to end on a sloping member lie at one
 // depth below its face, not at one height: read along the member they are
 // one run, one set of bars where they overlap, not two. 2 D16 from 20 to

@@ -645,15 +645,21 @@ TEST(CapitoliPilastriTaglioTravi, TabellaFlessioneTraviSezioneGovernanteBarreDat
     fs::create_directories(dir);
     checkdata::TCampata::FileChiudi();
     // The report reads the records of its own working name.
+    // The report's settings as a new report takes them (every storey
+    // printed), whatever an earlier test left; given back on the way out.
     struct TRipristina {
         std::string base, rel;
+        report::TImpostazioniRelazione impostazioni;
         ~TRipristina()
         {
             checkdata::TCampata::FileChiudi();
             report::NomeFileTmpRel = rel;
+            report::ImpostazioniRelazione = impostazioni;
             checkdata::ImpostaNomeFileTmp(base);
         }
-    } ripristina{e.Base, report::NomeFileTmpRel};
+    } ripristina{e.Base, report::NomeFileTmpRel, report::ImpostazioniRelazione};
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
     report::NomeFileTmpRel = (dir / "Archivio.mvq").string();
     checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
     auto c = std::make_unique<checkdata::TCampata>();
@@ -700,15 +706,21 @@ TEST(CapitoliPilastriTaglioTravi, TabellaFlessioneTraviCampataNonVerificataBarra
     fs::remove_all(dir);
     fs::create_directories(dir);
     checkdata::TCampata::FileChiudi();
+    // The report's settings as a new report takes them (every storey
+    // printed), whatever an earlier test left; given back on the way out.
     struct TRipristina {
         std::string base, rel;
+        report::TImpostazioniRelazione impostazioni;
         ~TRipristina()
         {
             checkdata::TCampata::FileChiudi();
             report::NomeFileTmpRel = rel;
+            report::ImpostazioniRelazione = impostazioni;
             checkdata::ImpostaNomeFileTmp(base);
         }
-    } ripristina{e.Base, report::NomeFileTmpRel};
+    } ripristina{e.Base, report::NomeFileTmpRel, report::ImpostazioniRelazione};
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
     report::NomeFileTmpRel = (dir / "Archivio.mvq").string();
     checkdata::ImpostaNomeFileTmp(dir / "Archivio.mvq");
     const std::string nota = checks::NotaNonVerificataBarraPerBarra;

@@ -164,6 +164,36 @@ void FrecceMomentoSezioni(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
         double t0 = 0, t1 = 0;
         TMomentiCombinazioniAsta M;
     };
+    // On soil a member's moment is not straight between its nodes under
+    // any condition (the soil's pressure follows the deflection), and its
+    // modal forces are known only at the solver's stations, read on the
+    // straight line between two of them: a piece that spans a station
+    // would read the seismic part on the chord of its ends and pass under
+    // the station's value. These members are cut at their stations too.
+    const corlin::TSefInput* sef = calc.GetPSefInput();
+    std::vector<std::vector<double>> stazioni(num);
+    for (std::size_t k = 0; k < num && sef; ++k) {
+        const int ia = el.IndSef[k];
+        if (ia < 1 || static_cast<std::size_t>(ia) >= sef->Aste.size())
+            continue;
+        const auto& a = sef->Aste[static_cast<std::size_t>(ia)];
+        if (a.Terreno <= 0 || static_cast<std::size_t>(a.Terreno) >= sef->Terreni.size())
+            continue;
+        const auto& kt = sef->Terreni[static_cast<std::size_t>(a.Terreno)].K;
+        if (std::none_of(kt.begin(), kt.end(), [](double v) { return v > 0; }))
+            continue;
+        const std::size_t ni = static_cast<std::size_t>(a.NodoI), nj = static_cast<std::size_t>(a.NodoJ);
+        if (ni >= sef->Nodi.size() || nj >= sef->Nodi.size())
+            continue;
+        const auto &pi = sef->Nodi[ni], &pj = sef->Nodi[nj];
+        const double lm = std::sqrt((pj.X - pi.X) * (pj.X - pi.X) + (pj.Y - pi.Y) * (pj.Y - pi.Y) +
+                                    (pj.Z - pi.Z) * (pj.Z - pi.Z));
+        const int ns = std::clamp<int>(a.Suddivisioni, 1, 19);
+        for (int q = 1; q < ns; ++q) {
+            const double xm = std::min<double>(lm * q / ns, el.Luci[k]);
+            stazioni[k].push_back(inizio[k] + (el.AstaNonInv[k] != 0 ? xm : el.Luci[k] - xm));
+        }
+    }
     for (std::size_t i = 0; i < m.size(); ++i) {
         auto& riga = m[i];
         for (auto& z : riga)
@@ -181,12 +211,20 @@ void FrecceMomentoSezioni(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
             for (std::size_t k = 1; k < num; ++k)
                 if (inizio[k] > xa + 1e-3 && inizio[k] < xb - 1e-3)
                     tagli.push_back(inizio[k]);
+            for (const auto& sk : stazioni)
+                for (const double x : sk)
+                    if (x > xa + 1e-3 && x < xb - 1e-3)
+                        tagli.push_back(x);
             tagli.push_back(xb);
+            std::sort(tagli.begin(), tagli.end());
+            tagli.erase(std::unique(tagli.begin(), tagli.end(), [](double u, double v) { return v - u <= 1e-3; }),
+                        tagli.end());
             // Each piece read on its own member: the static part exactly
             // at its ends, quarter and middle (a cubic under a load that
             // varies linearly along it), the seismic magnitudes at its ends
             // (each mode's moment is linear along it, so their combined
-            // magnitude lies under its chord there).
+            // magnitude lies under its chord there; on soil, the solver's
+            // own reading between its stations is that chord).
             std::vector<TPezzo> pezzi;
             for (std::size_t p = 0; p + 1 < tagli.size(); ++p) {
                 const double x0 = tagli[p], x1 = tagli[p + 1], xm = (x0 + x1) / 2;
