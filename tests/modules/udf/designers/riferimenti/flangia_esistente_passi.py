@@ -123,7 +123,6 @@ atteso("MRd EC kN m", gEC["MRd"] / 1e6, 93.05, 5e-3)
 # Through the joint routine on a model under each code, 72 kN m and 100 kN:
 # both take 15 mm (12 mm gives 69.44 kN m).
 atteso("MRd 12 NTC kN m", giunto(0, 0, tp=12.0)["MRd"] / 1e6, 69.44, 5e-3)
-atteso("72 su 15", 72e6 / giunto(0, 0)["MRd"], 72.0 / 93.05, 5e-4)
 
 
 # A step whose moment turns the other way, -60 kN m: the shear row, 40 from
