@@ -170,7 +170,9 @@ void ImpostaDatiPortanzaDefault(const nubrel::TInputMovra& m, int codiceApprocci
 {
     ImpostaDatiPortanzaDefault(m.EditorTipologieDAN.getTipoDefault(),
                                m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa,
-                               static_cast<bool>(PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2), codiceApproccio, out);
+                               SoloApproccio2Fondazioni(PreferenzeVerifiche(),
+                                                        m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa),
+                               codiceApproccio, out);
 }
 
 } // namespace checkdata

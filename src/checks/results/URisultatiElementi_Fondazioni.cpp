@@ -1179,6 +1179,18 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     }
     if (!p.eseguita)
         return;
+    {
+        // The partial factors of the soil checks (the sets 0 where the
+        // check keeps none).
+        namespace F = P::fattori;
+        R[F::Versione] = F::VersioneCorrente;
+        R[F::InsiemeVerticale] = p.InsiemeVerticale;
+        fl(F::GammaRBase, p.GammaRBase);
+        fl(F::GammaRLaterale, p.GammaRLaterale);
+        fl(F::GammaRTrazione, p.GammaRTrazione);
+        R[F::InsiemeTrasversale] = p.InsiemeTrasversale;
+        fl(F::GammaT, p.GammaT);
+    }
     const auto& q = p.verticale.lungo;
     fl(P::NmaxCalcolo, q.NmaxCalcolo);
     fl(P::CapacitaPortanteBase, q.CapacitaPortanteBase);
