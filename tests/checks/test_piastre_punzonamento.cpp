@@ -697,7 +697,7 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     // the entries of set A1 as under approach 2 (the rows enveloped, R3 =
     // the seismic γR 2.3: 10.252 / 2.3), the sand's short term its long
     // term, set A2 not checked; the check log says why. (Under approach 1
-    // the A2 entries took M2 and R2, 2.6125.)
+    // an NTC 2008 model's A2 entries take M2 and R2.)
     checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
     checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = true;
     checkdata::TPLatea p2;
