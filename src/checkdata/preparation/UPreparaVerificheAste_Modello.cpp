@@ -170,9 +170,7 @@ void ImpostaDatiPortanzaDefault(const nubrel::TInputMovra& m, int codiceApprocci
 {
     ImpostaDatiPortanzaDefault(m.EditorTipologieDAN.getTipoDefault(),
                                m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa,
-                               SoloApproccio2Fondazioni(PreferenzeVerifiche(),
-                                                        m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa),
-                               codiceApproccio, out);
+                               static_cast<bool>(PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2), codiceApproccio, out);
 }
 
 } // namespace checkdata
