@@ -10,6 +10,9 @@ namespace prefs {
 
 namespace {
 
+constexpr const char* TestoApproccioNtc2018 =
+    "Approccio (la NTC 2018 non ammette l'Approccio 1 per le fondazioni: si usa l'Approccio 2)";
+
 class TFormPreferenzeVerifiche_Geotecnica : public TPagina {
 public:
     explicit TFormPreferenzeVerifiche_Geotecnica(const TContestoModello& c) : TPagina(TTipoPagina::TP_Geotecnica, c)
@@ -132,6 +135,7 @@ public:
         else if (p.Varie.Metodo_verifica_capacita_portante == 9)
             p.Varie.Metodo_verifica_capacita_portante = 3; // Brinch Hansen
         const uint8_t mt = p.Varie.Metodo_verifica_capacita_portante;
+        approccioMemorizzato_ = static_cast<bool>(p.Varie.Esegui_Solo_Approccio_2);
         C("CheckBox67").abilitato = false;
         TPagina::VisualizzaDati(p);
         metodo.indice = mt < metodo.voci.size() ? mt : -1;
@@ -162,6 +166,11 @@ public:
     void LeggeDati(TPreferenzeVerifiche& p) override
     {
         TPagina::LeggeDati(p);
+        // NTC 2018 shows approach 2, the only one it admits for the
+        // foundations, and keeps the stored choice, which a model of NTC
+        // 2008 still takes.
+        if (Cod() == vantor::TNormativa::DM2018)
+            p.Varie.Esegui_Solo_Approccio_2 = approccioMemorizzato_;
         p.Varie.Metodo_verifica_capacita_portante = static_cast<uint8_t>(std::max(0, C("ComboBox2").indice));
     }
 
@@ -181,11 +190,13 @@ protected:
     }
 
 private:
+    bool approccioMemorizzato_ = false;
     // The refresh of the bearing-capacity group.
     void Aggiorna()
     {
         Abilita({"ComboBox2", "CheckBox11", "CheckBox15", "CheckBox16", "ComboBox5"}, false);
         C("ComboBox5").indice = Cod() == vantor::TNormativa::DM2018 ? 1 : 0;
+        C("ComboBox5").caption = Cod() == vantor::TNormativa::DM2018 ? TestoApproccioNtc2018 : "Approccio";
         Abilita({"CheckBox9", "EE_SLV_A1_LT", "EE_SLV_A2_LT", "EE_SLV_A1_BT", "EE_SLV_A2_BT", "CheckBox10",
                  "EE_SLD_A1_LT", "EE_SLD_A2_LT", "EE_SLD_A1_BT", "EE_SLD_A2_BT"},
                 false);

@@ -294,9 +294,11 @@ TEST(FondazioniPGA, PortanzaPlintoAlPasso)
         bool SoloApproccio2;
         double Nd, Rd, CS; // long-term term: Rd = A qlim / γR, Rd / Nd
     };
-    // Approach 1: set A2 governs (Nd = 1.0 G, M2, γR 1.8); approach 2: A1
-    // alone (Nd = 1.3 G, M1, γR 2.3).
-    const TCaso casi[] = {{"approccio 1", false, 66075.0, 47803.67, 0.72348},
+    // Approach 2: A1 alone (Nd = 1.3 G, M1, γR 2.3). The building is an NTC
+    // 2018 model, which admits approach 2 alone for the foundations: approach
+    // 1 asked gives the same (under NTC 2008 set A2 would govern, Nd = 1.0
+    // G, M2, γR 1.8: Rd 47803.67, Rd/Nd 0.72348).
+    const TCaso casi[] = {{"approccio 1", false, 85897.5, 73899.2, 0.86032},
                           {"approccio 2", true, 85897.5, 73899.2, 0.86032}};
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_plinto";
     fs::remove_all(dir);
@@ -365,9 +367,10 @@ TEST(FondazioniPGA, ScorrimentoPlintoAlPasso)
         double N, V, Rd, CS;
     };
     // One permanent condition: a combination's N and V scale together.
-    // Approach 1: set A2 governs (1.0 G, 1.0 H, δ from tan φ' / 1.25, γR
-    // 1.1); approach 2: A1 (1.3 G, 1.3 H, δ = 20°, γR 1.1).
-    const TCaso casi[] = {{"approccio 1", false, 66075.0, 5000.0, 17824.4, 3.56488},
+    // Approach 2: A1 (1.3 G, 1.3 H, δ = 20°, γR 1.1); approach 1 asked of
+    // this NTC 2018 model takes approach 2 (under NTC 2008 set A2 would
+    // govern: 1.0 G, 1.0 H, δ from tan φ' / 1.25, γR 1.1, Rd/V 3.56488).
+    const TCaso casi[] = {{"approccio 1", false, 85897.5, 6500.0, 28421.94, 4.37261},
                           {"approccio 2", true, 85897.5, 6500.0, 28421.94, 4.37261}};
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_fondazioni_pga_scorrimento";
     fs::remove_all(dir);

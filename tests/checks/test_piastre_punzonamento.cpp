@@ -692,25 +692,22 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
             EXPECT_EQ(pol.Punto, pol.Pol.front());
         }
     }
-    // Both approaches, both terms: the sand's short term is its long term.
+    // Approach 1 asked, both terms: the example is an NTC 2018 model, whose
+    // foundations take approach 2 alone (§6.4.2.1 Tab. 6.4.I has only R3):
+    // the entries of set A1 as under approach 2 (the rows enveloped, R3 =
+    // the seismic γR 2.3: 10.252 / 2.3), the sand's short term its long
+    // term, set A2 not checked; the check log says why. (Under approach 1
+    // an NTC 2008 model's A2 entries take M2 and R2.)
     checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
     checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = true;
     checkdata::TPLatea p2;
     esegui(p2, gg);
-    // Set A1's entries: the seismic combination governs them, on M1 with
-    // the seismic γR 2.3 (NTC 2018 §7.11.1, §7.11.5.3.1 Tab. 7.11.II: 10.252
-    // / 2.3), where approach 1 took R1 (qd 10.252) before; set A2's keep
-    // the static combinations alone, on M2 and R2.
-    controlla(p2, {4.4574, 4.4574, 2.6125, 2.6125});
+    controlla(p2, {4.4574, 4.4574, 0, 0});
     const checkdata::TPLateaPortFondAx b2(p2.data() + checkdata::TPLatea::PortFondSlu);
     EXPECT_EQ(b2.B(checkdata::TPLateaPortFondAx::Off(0) + 17 + TRisPortanzaCompatta::OffInsiemeFattori),
-              static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1));
-    EXPECT_EQ(b2.B(checkdata::TPLateaPortFondAx::Off(2) + 17 + TRisPortanzaCompatta::OffInsiemeFattori),
-              static_cast<uint8_t>(TInsiemeFattoriGeo::A2M2R2));
-    // The seismic combination, whose factors are 1 in both sets, presses
-    // the soil more than the static ones of set A2.
-    EXPECT_GE(b2.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 5),
-              b2.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + 5));
+              static_cast<uint8_t>(TInsiemeFattoriGeo::A1M1R3));
+    EXPECT_NE(gg.find(checkdata::TestoApproccio1NonAmmesso), std::string::npos) << gg;
+    EXPECT_FALSE(static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2));
     // A loose soil (φ' = 5°) gives less than the raft presses: the raft
     // fails and the log says why.
     const int nc = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
@@ -720,10 +717,10 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     checkdata::TPLatea p3;
     esegui(p3, gg);
     const checkdata::TPLateaPortFondAx b3(p3.data() + checkdata::TPLatea::PortFondSlu);
-    EXPECT_NE(b3.CodeEntry(2), 0);
-    EXPECT_LT(b3.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + checkdata::TPLateaPortFondAx::OffCoeffSic), 1.0f);
+    EXPECT_NE(b3.CodeEntry(0), 0);
+    EXPECT_LT(b3.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + checkdata::TPLateaPortFondAx::OffCoeffSic), 1.0f);
     EXPECT_EQ(p3.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_KO);
-    EXPECT_NE(gg.find("Verifica a capacità portante non superata (cond. A2+M2)."), std::string::npos) << gg;
+    EXPECT_NE(gg.find("Verifica a capacità portante non superata"), std::string::npos) << gg;
 }
 
 // The least ratio of the punching legs (EN 1992-1-1 9.4.3(2)): a 40 x 40

@@ -2320,3 +2320,88 @@ TEST(PlintiPali, CopriferroDeiPaliDalModelloODaiDatiDiDurabilita)
     checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Palo_DiamMin] = 0;
     dati(4, 5, 0, 0);
 }
+
+// A cap under NTC 2008 with design approach 1 asked: its static rows keep
+// it (A1+M1+R1, A2 with R2 on M2), the seismic rows take approach 2 with R3
+// of the bored pile on the axial capacity and γT 1.3 on the lateral one,
+// whatever approach the static rows take. The families enveloped over all
+// the combinations (not split) are the rows as they were checked before:
+// the seismic row on A2+M2+R2 (riferimenti/pali_sismici_plinto.py).
+TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
+{
+    using I = TInsiemeFattoriGeo;
+    struct TCaso {
+        const char* Nome;
+        double Nsismica;
+        I Insieme;
+        double Cs, Qlim, N;
+        float Gb, Gs, Gst;
+        double CsPrima;   // the same rows with the families not split
+    };
+    const TCaso casi[] = {
+        {"la statica A2 governa", 200000, I::A2M2R2, 1.681930, 93557.38, 55625, 1.7f, 1.45f, 1.6f, 1.388607},
+        {"la sismica governa", 500000, I::SismicoA1M1, 1.576054, 224390.73, 142375, 1.35f, 1.15f, 1.25f, 0.657119}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+        d.normativa = vantor::TNormativa::DM2008;
+        auto& f = d.pali.fattori;
+        f.Approccio = 1;
+        d.pali.approccio2 = false;
+        f.GammaR1 = {1, 1, 1, 1};
+        f.GammaR2 = {1.7f, 1.45f, 1.6f, 1.6f};
+        f.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};
+        f.M2 = TFattoriTerreno{1.25f, 1.25f, 1.4f, 1, 1};
+        const TAzioneColonna a1{260000, 0, 0, 0, 0}, a2{200000, 0, 0, 0, 0}, s{c.Nsismica, 15000, 30000, 2000, 0};
+        d.famiglie[FamSluA1] = {a1, s};
+        d.famiglie[FamSluA2] = {a2, s};
+        d.SluDivise = true;
+        d.SluStaticheA1 = {a1};
+        d.SluStaticheA2 = {a2};
+        d.SluSismiche = {s};
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& p = run.Ris.pali;
+        ASSERT_TRUE(p.eseguita);
+        const auto& q = p.verticale.lungo;
+        EXPECT_NEAR(q.CoeffSicCaricoLimite, c.Cs, 2e-6 * c.Cs);
+        EXPECT_NEAR(q.CaricoLimitePalo, c.Qlim, 1e-5 * c.Qlim);
+        EXPECT_NEAR(q.NmaxCalcolo, c.N, 0.5);
+        EXPECT_EQ(p.InsiemeVerticale, static_cast<uint8_t>(c.Insieme));
+        EXPECT_FLOAT_EQ(static_cast<float>(p.GammaRBase), c.Gb);
+        EXPECT_FLOAT_EQ(static_cast<float>(p.GammaRLaterale), c.Gs);
+        EXPECT_FLOAT_EQ(static_cast<float>(p.GammaRTrazione), c.Gst);
+        // Only the seismic row pushes the piles sideways: γT 1.3 of R3.
+        EXPECT_NEAR(p.trasversale.CoeffSicHult, 41.538989, 1e-5);
+        EXPECT_EQ(p.InsiemeTrasversale, static_cast<uint8_t>(I::SismicoA1M1));
+        EXPECT_DOUBLE_EQ(p.GammaT, 1.3);
+        EXPECT_EQ(p.CodeErrorCaricoLimite, 0);
+
+        // The record keeps the sets and the factors.
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        namespace F = ris_plinto::palo::fattori;
+        const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+        EXPECT_EQ(R[F::Versione], F::VersioneCorrente);
+        EXPECT_EQ(R[F::InsiemeVerticale], static_cast<uint8_t>(c.Insieme));
+        EXPECT_FLOAT_EQ(CampoPalo(rec, F::GammaRBase), c.Gb);
+        EXPECT_FLOAT_EQ(CampoPalo(rec, F::GammaRLaterale), c.Gs);
+        EXPECT_FLOAT_EQ(CampoPalo(rec, F::GammaRTrazione), c.Gst);
+        EXPECT_EQ(R[F::InsiemeTrasversale], static_cast<uint8_t>(I::SismicoA1M1));
+        EXPECT_FLOAT_EQ(CampoPalo(rec, F::GammaT), 1.3f);
+
+        // Not split: every row on the approach asked, as before.
+        d.SluDivise = false;
+        const auto prima = CalcoloPlinto(d);
+        EXPECT_NEAR(prima.pali.verticale.lungo.CoeffSicCaricoLimite, c.CsPrima, 2e-6 * c.CsPrima);
+        EXPECT_EQ(prima.pali.InsiemeVerticale, static_cast<uint8_t>(I::A2M2R2));
+        EXPECT_NEAR(prima.pali.trasversale.CoeffSicHult, 31.765109, 1e-5);
+        EXPECT_DOUBLE_EQ(prima.pali.GammaT, 1.7);
+    }
+    // Under NTC 2018 the seismic factors are those of R3 as well.
+    const auto f = FattoriPaliSismici(TFattoriParzialiGeo{});
+    EXPECT_EQ(f.Approccio, 2);
+    EXPECT_DOUBLE_EQ(GammaTPaliSismico(0), 1.3);
+    EXPECT_DOUBLE_EQ(GammaTPaliSismico(1), 1.35);
+}

@@ -16,6 +16,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
+#include "checks/contract/UVerificheGiornale.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -52,7 +53,7 @@ int PlintoCampoPSF(const std::vector<uint8_t>& rec)
 // permanent at its head) on a centred footing 400 x 400 x 60 cm, on the
 // example's sand (φ' 34°, c' 0, 1800 daN/m³), on the L'Aquila site of the
 // example building, under the 2008 code.
-void PlintoSismicoPSF(nubrel::TInputMovra& m)
+void PlintoSismicoPSF(nubrel::TInputMovra& m, vantor::TNormativa norma = vantor::TNormativa::DM2008)
 {
     nubrel::CreaPlintoIsolatoEsempio(m);
     auto& t = m.EditorTipologiePlinti.Tipi().at(0);
@@ -60,10 +61,12 @@ void PlintoSismicoPSF(nubrel::TInputMovra& m)
     auto p = m.Plinti.getPlinto(1, 0);
     p.EccX = 0;
     m.ImpostaPlinto(1, 0, p);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+    m.ModificaDatiGenerali([norma](nubrel::TStrutturaDatiGenerali& d) {
         nubrel::SitoEsempio(d.Sito, nubrel::TGrigliaPericolosita::Default());
-        d.Sito.qX = d.Sito.qY = 4.0f;
-        d.Codici.Normativa = vantor::TNormativa::DM2008;
+        // NTC 2018 checks the ultimate spectrum against the damage-limit
+        // one: the frame's q of 1.5 keeps it above.
+        d.Sito.qX = d.Sito.qY = norma == vantor::TNormativa::DM2018 ? 1.5f : 4.0f;
+        d.Codici.Normativa = norma;
     });
 }
 
@@ -80,7 +83,7 @@ void PlintoSismicoPSF(nubrel::TInputMovra& m)
 TEST(PortanzaSismicaFondazioni, PlintoRigheStaticheESismiche)
 {
     esempio_test::TEsempioCalcolato e;
-    esempio_test::CalcolaModello(e, "checks_psf_plinto", PlintoSismicoPSF);
+    esempio_test::CalcolaModello(e, "checks_psf_plinto", [](nubrel::TInputMovra& m) { PlintoSismicoPSF(m); });
     ASSERT_TRUE(e.Riuscito);
     const TGuardiaPreferenzeVerifiche guardia;
     auto& v = checkdata::PreferenzeVerifiche().Varie;
@@ -332,4 +335,75 @@ TEST(PortanzaSismicaFondazioni, GammaRDelNucleo)
     EXPECT_DOUBLE_EQ(GammaRMetodiInSito(f, tabella, true, 1), GammaRSismicoCaricoLimite);
     f.sismica = false;
     EXPECT_NEAR(GammaRMetodiInSito(f, tabella, true, 1), 1.8, 1e-6);
+}
+
+// NTC 2018 gives for shallow foundations and piles approach 2 alone
+// (§6.4.2.1 Tab. 6.4.I, §6.4.3.1 Tab. 6.4.II have only R3): the footing of
+// an NTC 2018 model checked with approach 1 asked is checked as with
+// approach 2 asked (the rows enveloped, A1+M1+R3, γR 2.3, the same figures),
+// the check log says so once, and the stored choice is kept for an NTC 2008
+// model, whose static rows still take approach 1 (the test above).
+TEST(PortanzaSismicaFondazioni, Ntc2018SoloApproccio2)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "checks_psf_plinto_2018",
+                                 [](nubrel::TInputMovra& m) { PlintoSismicoPSF(m, vantor::TNormativa::DM2018); });
+    ASSERT_TRUE(e.Riuscito);
+    ASSERT_EQ(e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    const TGuardiaPreferenzeVerifiche guardia;
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;   // Brinch Hansen
+    v.Esegui_Verifica_Port_Bt = false;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlintoPSF(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    double cs[2] = {0, 0};
+    for (const bool solo2 : {true, false}) {
+        SCOPED_TRACE(solo2 ? "approccio 2 chiesto" : "approccio 1 chiesto");
+        v.Esegui_Solo_Approccio_2 = solo2;
+        const auto run = CalcolaPlintoModello(rec, r);
+        EXPECT_FALSE(run.Dati.SluDivise);
+        EXPECT_TRUE(run.RigheSismiche.A1.empty());
+        const auto& so = run.Portanza.dettaglio.DatiOut_EffettiCin;
+        EXPECT_EQ(so.InsiemeFattori, static_cast<uint8_t>(TInsiemeFattoriGeo::A1M1R3));
+        EXPECT_NEAR(so.GammaR, 2.3, 1e-6);
+        EXPECT_GT(run.Ris.SlittLt.CoeffSicSlitt, 0);
+        cs[solo2 ? 0 : 1] = run.CoeffSicPortanza;
+        ASSERT_GT(run.CoeffSicPortanza, 0);
+        ASSERT_LT(run.CoeffSicPortanza, 320000);
+    }
+    EXPECT_DOUBLE_EQ(cs[1], cs[0]);
+
+    // The check log's line, once, only when approach 1 is asked; the
+    // stored choice stays as it was.
+    for (const bool solo2 : {false, true}) {
+        v.Esegui_Solo_Approccio_2 = solo2;
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        TRegistroVerificatori reg;
+        reg.RegistraRecord(TFamigliaVerifica::Plinti, VerificaPlintoModello);
+        mv.Verificatori = reg;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.Esegui(false);
+        int righe = 0;
+        for (const auto& riga : g.Righe())
+            righe += riga.Testo == checkdata::TestoApproccio1NonAmmesso ? 1 : 0;
+        EXPECT_EQ(righe, solo2 ? 0 : 1) << g.Testo();
+        EXPECT_EQ(static_cast<bool>(v.Esegui_Solo_Approccio_2), solo2);
+    }
+    // The rule by code.
+    const auto pp = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    auto& p = *pp;
+    p.Varie.Esegui_Solo_Approccio_2 = false;
+    EXPECT_TRUE(checkdata::SoloApproccio2Fondazioni(p, vantor::TNormativa::DM2018));
+    EXPECT_FALSE(checkdata::SoloApproccio2Fondazioni(p, vantor::TNormativa::DM2008));
+    EXPECT_EQ(checkdata::AvvisoApproccioFondazioni(p, vantor::TNormativa::DM2008), "");
+    EXPECT_EQ(checkdata::AvvisoApproccioFondazioni(p, vantor::TNormativa::DM2018), checkdata::TestoApproccio1NonAmmesso);
+    p.Varie.Esegui_Solo_Approccio_2 = true;
+    EXPECT_TRUE(checkdata::SoloApproccio2Fondazioni(p, vantor::TNormativa::DM2008));
+    EXPECT_EQ(checkdata::AvvisoApproccioFondazioni(p, vantor::TNormativa::DM2018), "");
 }

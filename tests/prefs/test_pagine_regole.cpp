@@ -435,3 +435,22 @@ TEST(PaginaOvrum, SceltaTraveEPilastro)
     EXPECT_EQ(+pg.p->Ovrum.Valid_Pilastro_Filo, 7);
     EXPECT_EQ(+pg.p->Ovrum.Valid_Pilastro_Piano, 1);
 }
+
+// NTC 2018 admits approach 2 alone for the foundations: the page shows it
+// with the reason beside the choice and leaves the stored choice as it was
+// (an NTC 2008 model still takes it); NTC 2008 names the choice alone.
+TEST(PaginaGeotecnica, ApproccioNtc2018)
+{
+    for (const bool solo2 : {false, true}) {
+        Pagina pg(TTipoPagina::TP_Geotecnica, Ctx(6), [&](TPreferenzeVerifiche& p) {
+            p.Varie.Esegui_Verifica_capacita_portante = true;
+            p.Varie.Esegui_Solo_Approccio_2 = solo2;
+        });
+        EXPECT_EQ(pg.C("ComboBox5").indice, 1);
+        EXPECT_NE(pg.C("ComboBox5").caption.find("non ammette l'Approccio 1"), std::string::npos);
+        pg.Leggi();
+        EXPECT_EQ(bool(pg.p->Varie.Esegui_Solo_Approccio_2), solo2);
+    }
+    Pagina pg(TTipoPagina::TP_Geotecnica, Ctx(5));
+    EXPECT_EQ(pg.C("ComboBox5").caption, "Approccio");
+}

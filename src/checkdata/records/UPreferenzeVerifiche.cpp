@@ -197,6 +197,18 @@ void AggiornaPlinti(TPlintiVer& p)
 // ---------------------------------------------------------------------------
 // Predicates.
 
+bool SoloApproccio2Fondazioni(const TPreferenzeVerifiche& p, vantor::TNormativa normativa)
+{
+    return static_cast<bool>(p.Varie.Esegui_Solo_Approccio_2) || normativa == vantor::TNormativa::DM2018;
+}
+
+std::string AvvisoApproccioFondazioni(const TPreferenzeVerifiche& p, vantor::TNormativa normativa)
+{
+    return normativa == vantor::TNormativa::DM2018 && !static_cast<bool>(p.Varie.Esegui_Solo_Approccio_2)
+               ? std::string(TestoApproccio1NonAmmesso)
+               : std::string();
+}
+
 bool NormativaConTaglioTorsione(vantor::TNormativa n) { return n == vantor::TNormativa::Norm2 || n == vantor::TNormativa::DM2008 || n == vantor::TNormativa::DM2018; }
 
 bool NormativaConFlessioneRetta(vantor::TNormativa n)

@@ -407,6 +407,19 @@ constexpr int32_t VersionePreferenzeCorrente = 115;
 // The program's one instance.
 TPreferenzeVerifiche& PreferenzeVerifiche();
 
+// Whether the soil checks of shallow foundations and piles take design
+// approach 2 alone (A1+M1+R3): as the preferences ask under NTC 2008 and
+// the other codes, always under NTC 2018, which gives only that approach for
+// them (§6.4.2.1 Tab. 6.4.I, §6.4.3.1 Tab. 6.4.II). The stored choice is
+// kept: a model of NTC 2008 still takes it.
+bool SoloApproccio2Fondazioni(const TPreferenzeVerifiche& p, vantor::TNormativa normativa);
+// The check log's line when the preferences ask approach 1 and the code
+// does not admit it for the foundations; empty otherwise.
+std::string AvvisoApproccioFondazioni(const TPreferenzeVerifiche& p, vantor::TNormativa normativa);
+inline constexpr const char* TestoApproccio1NonAmmesso =
+    "Approccio 1 non ammesso dalla NTC 2018 per le fondazioni superficiali e su pali: le verifiche "
+    "geotecniche delle fondazioni sono eseguite con l'Approccio 2 (A1+M1+R3)";
+
 // Routines of the plinth data that the preferences call (defaults for a
 // design code, upgrade of an older layout). The program installs them; until
 // then the defaults only set the layout version and the upgrade sets the

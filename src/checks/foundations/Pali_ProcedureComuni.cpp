@@ -185,11 +185,18 @@ double CoeffSuoloPali(int categoria, bool tensioniAmmissibili)
     }
 }
 
+double FattoreTrasversalePalo(vantor::TNormativa normativa, int tipoPalo)
+{
+    const double gammaBored =
+        (normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::DM2008) ? 1.7 : 1.3;
+    return tipoPalo == 0 ? gammaBored : std::max(1.35, gammaBored);
+}
+
 void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,
                                         double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris,
-                                        const TMomentiTestaPalo* momenti)
+                                        const TMomentiTestaPalo* momenti, double gammaTDato)
 {
     double Lcritica = 0;
     bool flessibile = false;
@@ -288,9 +295,7 @@ void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPa
     // Tab. 6.4.VI: up to 1.6 under D.M. 2008, 1.3 under NTC 2018) is the same
     // for every kind of pile: a driven pile never takes less than a bored one
     // (1.35 alone fell short of D.M. 2008's 1.6).
-    const double gammaBored =
-        (normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::DM2008) ? 1.7 : 1.3;
-    const double gammaT = tipoPalo == 0 ? gammaBored : std::max(1.35, gammaBored);
+    const double gammaT = gammaTDato > 0 ? gammaTDato : FattoreTrasversalePalo(normativa, tipoPalo);
     // SisQTRPalo: before the factor for bored piles, after it for the others.
     auto esporta = [&](double hu) { return 100 * (tipoPalo == 0 ? hu : hu / gammaT) / Ah; };
     const double Hult0 = broms(altezza);

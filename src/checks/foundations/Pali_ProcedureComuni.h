@@ -86,11 +86,16 @@ struct TMomentiTestaPalo {
 double AgZonaSismicaPali(int zona, bool tensioniAmmissibili);
 double CoeffSuoloPali(int categoria, bool tensioniAmmissibili);
 
+// `gammaT` the resistance factor of the lateral capacity; 0 takes the
+// static one of the code (FattoreTrasversalePalo).
 void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,
                                         double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris,
-                                        const TMomentiTestaPalo* momenti = nullptr);
+                                        const TMomentiTestaPalo* momenti = nullptr, double gammaT = 0);
+// The static resistance factor γT of a pile's lateral capacity under the
+// limit-state codes (`tipoPalo` 0 bored, 1 driven).
+double FattoreTrasversalePalo(vantor::TNormativa normativa, int tipoPalo);
 
 // Kinematic bending of a pile where the earthquake's shear waves cross the
 // interface of a soft layer over a stiffer one: the pile is forced to
@@ -224,6 +229,9 @@ TFattoriResistenzaPalo FattoriResistenzaPaloNorma(TTipoPaloResistenza tipo, int 
 
 struct TRisCaricoVerticale {
     TQlimVPalo lungo, breve;      // long term and short term
+    // The action set (1 or 2) of the governing long-term capacity; 0 when
+    // none was worked out.
+    uint8_t InsiemeGovernante = 0;
     TEsportazionePalo esp;
     std::string messaggio;        // why the layer table was refused (code 47 in lungo.CodError)
 };

@@ -668,6 +668,8 @@ void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, cons
         }
         const TRisPaloVerticale& g = r2.SF > r1.SF ? r1 : r2;
         PaliVertInQlim(g, ris.lungo);
+        if (r1.N != 0 || r2.N != 0)
+            ris.InsiemeGovernante = &g == &r1 ? 1 : 2;
         ris.esp = g.esp;
     }
     ris.esp.SisTPPalo = (normativa != vantor::TNormativa::DM2008 && d.TipologiaPalo == 1) ? 1 : 2;

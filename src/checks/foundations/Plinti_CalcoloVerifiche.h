@@ -411,6 +411,14 @@ struct TAzioniPaliFamiglia {
     double Nmax = 0;
 };
 TAzioniPaliFamiglia InviluppoAzioniPali(const TRisFamigliaPlinto& fam, int n);
+// The partial factors of the piles' soil checks under the seismic
+// combinations of the Italian codes: approach 2, M1 on the soil, R3 of the
+// pile's kind on the axial capacity (NTC 2018 and NTC 2008 §7.11.5.3.2 with
+// §6.4.3.1 Tab. 6.4.II).
+TFattoriParzialiGeo FattoriPaliSismici(const TFattoriParzialiGeo& statici);
+// γT of the lateral capacity under the seismic combinations: that of set R3
+// (Tab. 6.4.VI), as the program takes it for the pile's kind.
+double GammaTPaliSismico(int tipoPalo);
 
 // Pile data of a plinth on piles.
 struct TDatiPaliPlinto {
@@ -530,6 +538,12 @@ struct TRisPaliPlinto {
     bool PaloTeso = false;
     TRisCaricoVerticale verticale;
     TRisCaricoTrasversale trasversale;
+    // The partial factors of the governing axial and lateral checks, for
+    // the record, the report and the result window: the set
+    // (TInsiemeFattoriGeo; 0 not kept: resin piles, micropiles' own check,
+    // other codes), the resistance factors of base, shaft and tension and γT.
+    uint8_t InsiemeVerticale = 0, InsiemeTrasversale = 0;
+    double GammaRBase = 0, GammaRLaterale = 0, GammaRTrazione = 0, GammaT = 0;
     TRisMicropaloPlinto micropalo;
     // The kinematic moments at the layer interfaces, of the ultimate and of
     // the damage limit state: added to the bending of every ultimate
@@ -829,6 +843,10 @@ std::vector<TStratoMicropalo> StratiMicropaloDaColonna(const TarrayColStra& colo
 // soil layers, axial capacity of the most loaded and of the most pulled pile
 // (sets A1 and A2) and lateral capacity; codes 47, 130, 40.
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+// The base actions and the pile loads of the rows `azioni` taken as family
+// `f` (rows from 1) on the geometry of `r`; false when a row has no balance.
+bool FamigliaRighePlinto(const TDatiCalcoloPlinto& d, int f, const std::vector<TAzioneColonna>& azioni,
+                         const TRisultatiPlinto& r, TRisFamigliaPlinto& fam);
 
 // The suspension stirrups (mm) the two-pile cap closes round its tie (its
 // sheet's Pos F).

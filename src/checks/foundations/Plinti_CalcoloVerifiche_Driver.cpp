@@ -64,11 +64,11 @@ void PlintoFallito(TRisultatiPlinto& r, uint8_t codice, const std::string& testo
         r.messaggio = testo;
 }
 
-// Base actions and contact of one family; false when the calculation stops.
-bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
+// Base actions and contact of the rows `azioni` of family `f` into `fam`;
+// false when the calculation stops.
+bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, const std::vector<TAzioneColonna>& azioni,
+                    TRisFamigliaPlinto& fam, TRisultatiPlinto& r)
 {
-    const auto& azioni = d.famiglie[static_cast<std::size_t>(f)];
-    TRisFamigliaPlinto& fam = r.famiglie[static_cast<std::size_t>(f)];
     const TGeometriaPlinto& g = r.geometria;
     const int tipo = d.geometria.tipo;
     const int n = static_cast<int>(azioni.size());
@@ -177,6 +177,17 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
 }
 
 } // namespace
+
+bool FamigliaRighePlinto(const TDatiCalcoloPlinto& d, int f, const std::vector<TAzioneColonna>& azioni,
+                         const TRisultatiPlinto& r, TRisFamigliaPlinto& fam)
+{
+    // A scratch result: a row without balance must not end the plinth a
+    // second time nor change its codes (its family already ran whole).
+    TRisultatiPlinto prova;
+    prova.geometria = r.geometria;
+    fam = TRisFamigliaPlinto{};
+    return PlintoFamiglia(d, f, azioni, fam, prova);
+}
 
 void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b)
 {
@@ -318,7 +329,7 @@ TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
                             ((f == FamSldA1 || f == FamSldA2) && (d.EseguiSld || d.eseguiQlimVSLD) &&
                              (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018)) ||
                             f == FamSluA1;
-        if (esegui && !PlintoFamiglia(d, f, r))
+        if (esegui && !PlintoFamiglia(d, f, d.famiglie[static_cast<std::size_t>(f)], r.famiglie[static_cast<std::size_t>(f)], r))
             return r;
     }
     // 3. Direct footings: cantilevers, bending and shear of the two directions.

@@ -1534,9 +1534,15 @@ namespace {
 // head free to turn, a group restrains it. The soil the pile crosses starts
 // at its head, not at the top of the layer table: a head below ground level
 // takes nothing from the layers above it. A micropile yields with its tube.
-void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool testaBloccata)
+// The rows of two sets (`fam1`, `a1`: the family's combinations and their
+// envelope; the second may be empty) on γT `gammaT` (0: the code's static
+// one).
+TRisCaricoTrasversale LateraleInsiemiPlinto(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r,
+                                            bool testaBloccata, const TRisFamigliaPlinto& fam1,
+                                            const TAzioniPaliFamiglia& a1, const TRisFamigliaPlinto& fam2,
+                                            const TAzioniPaliFamiglia& a2, double gammaT)
 {
-    TRisPaliPlinto& p = r.pali;
+    const TRisPaliPlinto& p = r.pali;
     const TDatiPaliPlinto& dp = d.pali;
     const TDatiPaloVerticale& palo = dp.palo;
     TMatStratigrafia stratiTesta{};
@@ -1555,22 +1561,114 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
     // shear of an entry is its combination's, so its moment must be too).
     TMomentiTestaPalo momenti;
     if (!testaBloccata) {
-        auto riempi = [&](int f, const TAzioniPaliFamiglia& a, Tvett& Mx, Tvett& My) {
+        auto riempi = [&](const TRisFamigliaPlinto& fam, const TAzioniPaliFamiglia& a, Tvett& Mx, Tvett& My) {
             Mx[1] = a.Mx[1];
             My[1] = a.My[1];
-            const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
             for (int i = 1; i <= a.conteggio && i + 1 <= static_cast<int>(Tvett::High); ++i) {
                 const TEstremiPaliComb e = EstremiPaliCombinazione(fam, static_cast<std::size_t>(i), p.numPali);
                 Mx[i + 1] = static_cast<float>(e.Mx0);
                 My[i + 1] = static_cast<float>(e.My0);
             }
         };
-        riempi(FamSluA1, p.slu, momenti.Mx1, momenti.My1);
-        riempi(FamSluA2, p.a2, momenti.Mx2, momenti.My2);
+        riempi(fam1, a1, momenti.Mx1, momenti.My1);
+        riempi(fam2, a2, momenti.Mx2, momenti.My2);
     }
-    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.TipologiaPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
-                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.CoeffSuolo, dp.AgZona, palo.D,
-                                       palo.LunghPalo, Ep, My, numStratiTesta, stratiTesta, p.trasversale, &momenti);
+    TRisCaricoTrasversale t;
+    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.TipologiaPalo, a1.conteggio, a2.conteggio, a1.Tx, a1.Ty,
+                                       a2.Tx, a2.Ty, dp.Gterreno, dp.CoeffPoissonT, testaBloccata, dp.CoeffSuolo,
+                                       dp.AgZona, palo.D, palo.LunghPalo, Ep, My, numStratiTesta, stratiTesta, t,
+                                       &momenti, gammaT);
+    return t;
+}
+
+bool ItalianaPali(const TDatiCalcoloPlinto& d)
+{
+    return d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018;
+}
+
+// The set of the static rows of set 1 or 2 under the approach of the piles.
+uint8_t InsiemeStaticoPali(const TDatiCalcoloPlinto& d, int insieme)
+{
+    if (!ItalianaPali(d))
+        return static_cast<uint8_t>(TInsiemeFattoriGeo::NonRegistrato);
+    if (d.pali.fattori.Approccio != 1)
+        return static_cast<uint8_t>(TInsiemeFattoriGeo::A1M1R3);
+    return static_cast<uint8_t>(insieme == 2 ? TInsiemeFattoriGeo::A2M2R2 : TInsiemeFattoriGeo::A1M1R1);
+}
+
+// The rows of the ultimate families split by kind, as the piles take them:
+// the static rows of sets A1 and A2 and the seismic ones (set A1), each
+// with its pile loads; `divise` false when the families are not split (all
+// their rows take the approach of the preferences).
+struct TRighePaliPlinto {
+    bool divise = false;
+    TRisFamigliaPlinto statA1, statA2, sismiche;
+    TAzioniPaliFamiglia aStatA1, aStatA2, aSismiche;
+};
+
+TRighePaliPlinto RighePaliPlinto(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r, int n)
+{
+    TRighePaliPlinto g;
+    if (!ItalianaPali(d) || d.metodo != 0 || !(d.SluDivise || d.SluSoloSismiche))
+        return g;
+    const auto& fam = r.famiglie;
+    bool ok = true;
+    if (d.SluDivise) {
+        if (fam[FamSluA1].eseguita) {
+            ok = ok && FamigliaRighePlinto(d, FamSluA1, d.SluStaticheA1, r, g.statA1);
+            ok = ok && FamigliaRighePlinto(d, FamSluA1, d.SluSismiche, r, g.sismiche);
+        }
+        if (fam[FamSluA2].eseguita)
+            ok = ok && FamigliaRighePlinto(d, FamSluA2, d.SluStaticheA2, r, g.statA2);
+    } else {
+        g.sismiche = fam[FamSluA1];
+    }
+    // A split row without balance (the whole family had one): the piles
+    // keep the rows of the families with their approach.
+    if (!ok)
+        return TRighePaliPlinto{};
+    g.divise = true;
+    g.aStatA1 = InviluppoAzioniPali(g.statA1, n);
+    g.aStatA2 = InviluppoAzioniPali(g.statA2, n);
+    g.aSismiche = InviluppoAzioniPali(g.sismiche, n);
+    return g;
+}
+
+void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool testaBloccata,
+                        const TRighePaliPlinto& righe)
+{
+    TRisPaliPlinto& p = r.pali;
+    const int tipoPalo = d.pali.palo.TipologiaPalo;
+    if (!righe.divise) {
+        p.trasversale = LateraleInsiemiPlinto(d, r, testaBloccata, r.famiglie[FamSluA1], p.slu, r.famiglie[FamSluA2],
+                                              p.a2, 0);
+        const bool italiana = ItalianaPali(d) && d.metodo == 0;
+        p.InsiemeTrasversale = InsiemeStaticoPali(d, 1);
+        if (italiana && d.pali.fattori.Approccio == 1 && p.a2.conteggio > 0)
+            p.InsiemeTrasversale = InsiemeStaticoPali(d, 2);  // one γT for both sets: named by the second
+        p.GammaT = italiana ? FattoreTrasversalePalo(d.normativa, tipoPalo) : 0;
+    } else {
+        // The static rows on the code's static γT, the seismic ones on that
+        // of set R3: the smaller factor of safety governs.
+        const TRisFamigliaPlinto vuota;
+        const TAzioniPaliFamiglia nessuna;
+        const double gS = GammaTPaliSismico(tipoPalo);
+        const TRisCaricoTrasversale s =
+            LateraleInsiemiPlinto(d, r, testaBloccata, righe.sismiche, righe.aSismiche, vuota, nessuna, gS);
+        p.trasversale = s;
+        p.InsiemeTrasversale = static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1);
+        p.GammaT = gS;
+        if (righe.aStatA1.conteggio > 0 || righe.aStatA2.conteggio > 0) {
+            const TRisCaricoTrasversale t = LateraleInsiemiPlinto(d, r, testaBloccata, righe.statA1, righe.aStatA1,
+                                                                  righe.statA2, righe.aStatA2, 0);
+            if (t.CoeffSicHult < s.CoeffSicHult) {
+                p.trasversale = t;
+                p.InsiemeTrasversale =
+                    InsiemeStaticoPali(d, d.pali.fattori.Approccio == 1 && righe.aStatA2.conteggio > 0 ? 2 : 1);
+                p.GammaT = FattoreTrasversalePalo(d.normativa, tipoPalo);
+            }
+        }
+    }
     if (!(p.trasversale.CoeffSicHult >= 1)) {
         p.CodeErrorCaricoUltTrasv = 40;
         if (p.messaggio.empty())
@@ -1578,7 +1676,72 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
     }
 }
 
+// The resistance factors a governing axial check of set `insieme` took.
+void FattoriVerticalePali(const TFattoriParzialiGeo& f, bool sismica, int insieme, TRisPaliPlinto& p)
+{
+    const TFattoriResistenzaPalo& g = sismica || f.Approccio != 1 ? f.GammaR3 : insieme == 2 ? f.GammaR2 : f.GammaR1;
+    p.GammaRBase = g.Base;
+    p.GammaRLaterale = g.Laterale;
+    p.GammaRTrazione = g.Trazione;
+}
+
+// Axial capacity of the piles of a cap: the most loaded and the most pulled
+// pile of the rows of each kind. The static rows take the approach of the
+// preferences, the seismic ones approach 2, M1 and R3 of the pile's kind
+// (NTC 2018 and NTC 2008 §7.11.5.3.2); the smaller factor of safety of the
+// long term governs, and of the short term its own.
+void VerticalePaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo, int n1, const Tvett& c1,
+                         int n2, const Tvett& c2, const TRighePaliPlinto& righe, int n, TRisPaliPlinto& p)
+{
+    const TDatiPaliPlinto& dp = d.pali;
+    const bool italiana = ItalianaPali(d) && d.metodo == 0;
+    if (!righe.divise) {
+        CalcolaCaricoLimiteVerticalePalo(d.normativa, n1, c1, n2, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
+                                         dp.approccio2, dp.profili, p.verticale);
+        if (italiana && p.verticale.InsiemeGovernante != 0) {
+            p.InsiemeVerticale = InsiemeStaticoPali(d, p.verticale.InsiemeGovernante);
+            FattoriVerticalePali(dp.fattori, false, p.verticale.InsiemeGovernante, p);
+        }
+        return;
+    }
+    Tvett s1{}, s2{}, ss{};
+    const int ns1 = CarichiCapacitaPali(righe.statA1, n, s1);
+    const int ns2 = CarichiCapacitaPali(righe.statA2, n, s2);
+    const int nss = CarichiCapacitaPali(righe.sismiche, n, ss);
+    const Tvett vuoto{};
+    TRisCaricoVerticale sismica;
+    CalcolaCaricoLimiteVerticalePalo(d.normativa, nss, ss, 0, vuoto, palo, dp.breveTermine, 0, nullptr,
+                                     FattoriPaliSismici(dp.fattori), true, dp.profili, sismica);
+    p.verticale = sismica;
+    p.InsiemeVerticale = static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1);
+    FattoriVerticalePali(dp.fattori, true, 1, p);
+    if (ns1 + ns2 == 0 || !sismica.lungo.Eseguita)
+        return;
+    TRisCaricoVerticale statica;
+    CalcolaCaricoLimiteVerticalePalo(d.normativa, ns1, s1, ns2, s2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
+                                     dp.approccio2, dp.profili, statica);
+    if (statica.lungo.CoeffSicCaricoLimite < sismica.lungo.CoeffSicCaricoLimite) {
+        p.verticale.lungo = statica.lungo;
+        p.verticale.esp = statica.esp;
+        p.verticale.InsiemeGovernante = statica.InsiemeGovernante;
+        p.InsiemeVerticale = InsiemeStaticoPali(d, statica.InsiemeGovernante);
+        FattoriVerticalePali(dp.fattori, false, statica.InsiemeGovernante, p);
+    }
+    if (statica.breve.Eseguita &&
+        (!p.verticale.breve.Eseguita || statica.breve.CoeffSicCaricoLimite < p.verticale.breve.CoeffSicCaricoLimite))
+        p.verticale.breve = statica.breve;
+}
+
 } // namespace
+
+TFattoriParzialiGeo FattoriPaliSismici(const TFattoriParzialiGeo& statici)
+{
+    TFattoriParzialiGeo f = statici;
+    f.Approccio = 2;
+    return f;
+}
+
+double GammaTPaliSismico(int tipoPalo) { return FattoreTrasversalePalo(vantor::TNormativa::DM2018, tipoPalo); }
 
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
@@ -1620,15 +1783,15 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 
     // Axial capacity against the most loaded and the most pulled pile.
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
+    const TRighePaliPlinto righe = RighePaliPlinto(d, r, n);
     if (dp.micropali) {
         MicropaliPlinto(d, palo, r, n, testaBloccata);
-        LateralePaliPlinto(d, r, testaBloccata);
+        LateralePaliPlinto(d, r, testaBloccata, righe);
         if (dp.VerifCedim)
             CedimentiPaloPlinto(d, r);
         return;
     }
-    CalcolaCaricoLimiteVerticalePalo(d.normativa, n1, c1, n2, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
-                                     dp.approccio2, dp.profili, p.verticale);
+    VerticalePaliPlinto(d, palo, n1, c1, n2, c2, righe, n, p);
     const auto& q = p.verticale.lungo;
     if (!q.Eseguita || !(q.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali)) {
         p.CodeErrorCaricoLimite = CodicePlinto::CaricoLimiteVerticale;
@@ -1672,7 +1835,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 
     // The routine reads the family envelope and its combinations (index 1
     // and 2..count + 1).
-    LateralePaliPlinto(d, r, testaBloccata);
+    LateralePaliPlinto(d, r, testaBloccata, righe);
     // Bearing only: the settlement is the last check of the soil; the
     // sections along the pile (and their buckling) are not asked.
     if (!d.SoloVerQlim_Pga) {

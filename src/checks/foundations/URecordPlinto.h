@@ -263,6 +263,18 @@ constexpr std::size_t Versione = testa_cinematica::Fine, TipologiaPalo = Version
                       Kwinklervariabile = TipologiaPalo + 1, Kwinkler = Kwinklervariabile + 1, Fine = Kwinkler + 4;
 static_assert(Fine <= TipologiaPali, "the pile's kind and modulus must stay inside the pile record's micropile area");
 } // namespace terreno
+// The partial factors the pile's soil checks were made with, behind a
+// version byte (0 in a record written before: not kept, the readers print
+// "-"): the set of the governing axial check (checks::TInsiemeFattoriGeo),
+// its resistance factors of base, shaft and tension, the set of the
+// governing lateral check and its γT (Singles).
+namespace fattori {
+constexpr uint8_t VersioneCorrente = 1;
+constexpr std::size_t Versione = terreno::Fine, InsiemeVerticale = Versione + 1, GammaRBase = InsiemeVerticale + 1,
+                      GammaRLaterale = GammaRBase + 4, GammaRTrazione = GammaRLaterale + 4,
+                      InsiemeTrasversale = GammaRTrazione + 4, GammaT = InsiemeTrasversale + 1, Fine = GammaT + 4;
+static_assert(Fine <= TipologiaPali, "the pile's partial factors must stay inside the pile record's micropile area");
+} // namespace fattori
 } // namespace palo
 
 // The body's damage-limit check (strengths, governing section, shear); the

@@ -426,7 +426,7 @@ TDatiPortanzaCampata DatiPortanzaDaModello(const checkdata::TCampata& c, const n
     d.CodiceNorma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     d.Metodo = v.Metodo_verifica_capacita_portante + 1;
     d.DaStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
-    d.SoloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
+    d.SoloApproccio2 = checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), d.CodiceNorma);
     d.FondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
     d.VerificaBreveTermine = static_cast<bool>(v.Esegui_Verifica_Port_Bt);
     checkdata::ImpostaDatiPortanzaDefault(m, 4, d.Dan);

@@ -238,7 +238,7 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
         f.GammaR3 = f.GammaR4 = FattoriResistenzaPaloNorma(tipo, 3);
     }
     f.M2 = TFattoriTerreno{dan.Gruppi[1][0], dan.Gruppi[1][1], dan.Gruppi[1][2], 1, dan.Gruppi[1][3]};
-    const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    const bool solo2 = checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), d.normativa);
     f.Approccio = d.normativa == vantor::TNormativa::Eurocodici ? 1 : solo2 ? 2 : 1;
     dp.approccio2 = solo2;
     dp.profili = 1;
@@ -843,6 +843,52 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                 r.Avvisi.push_back("Bicchiere del plinto \"" + tipo.Nome + "\": " + avviso);
         d.datiBicchiere.sigmaAmmFe = d.sigmaAmmFe;
     }
+    // The ultimate rows split by the kind of combination under the Italian
+    // codes (NTC 2018 §7.11.1 and §7.11.5.3.1 Tab. 7.11.II, NTC 2008
+    // §7.11.5.3.1 Tab. 7.11.II): the seismic rows with unit factors on the
+    // actions (set A1, whose seismic rows are those of A2), M1 on the soil
+    // and the seismic γR, whatever approach the static rows take; the piles
+    // of a cap likewise on approach 2 with R3 (§7.11.5.3.2 of both). Not the
+    // damage-limit families, nor a step of the assessment at the damage
+    // limit, which keep the approach of the preferences.
+    const bool italiana = d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018;
+    const bool solo2Plinto = checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), d.normativa);
+    if (italiana && !ta && r.InviluppoBase != corlin::TV_SLD) {
+        const corlin::TTipoVerifica tipoBase = static_cast<corlin::TTipoVerifica>(in.TipoBase);
+        int nSismiche = 0, nStatiche = 0;
+        // A step of an assessment on a seismic site checks the seismic
+        // combination of its limit state, its action scaled by the step's
+        // multiplier (at 0 no seismic term is left, yet the combination is
+        // the seismic one).
+        if (r.PassoPGA && dg.Sito.ZonaSismica != 0)
+            nSismiche = 1;
+        else
+            for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(tipoBase); ++j)
+                ++(r.Inviluppo().CombSismica(tipoBase, j) ? nSismiche : nStatiche);
+        // Approach 2 takes for the static combinations the factors of the
+        // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
+        // Tab. 7.11.II): the rows stay enveloped over all the combinations,
+        // which pairs the forces of different combinations on the safe side.
+        if (solo2Plinto && nStatiche > 0)
+            nSismiche = 0;
+        d.SluSoloSismiche = nSismiche > 0 && nStatiche == 0;
+        d.SluDivise = nSismiche > 0 && nStatiche > 0;
+        if (d.SluDivise)
+            for (const bool sismiche : {false, true}) {
+                TInputReazioniNodo ing = in;
+                ing.CombinazioniBase = sismiche ? TCombinazioniBase::Sismiche : TCombinazioniBase::NonSismiche;
+                const auto def = DefinizioneCombinazioniBase(r.Inviluppo(), tipoBase, sismiche);
+                std::array<std::vector<TAzioneColonna>, NumFamiglie> f;
+                righeFamiglie(ing, &def, f);
+                if (sismiche) {
+                    d.SluSismiche = std::move(f[FamSluA1]);
+                } else {
+                    d.SluStaticheA1 = std::move(f[FamSluA1]);
+                    d.SluStaticheA2 = std::move(f[FamSluA2]);
+                }
+            }
+    }
+
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es, coperture.Pali);
         if (!d.CalcDa_Durab && !r.PassoPGA && tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato)
@@ -899,52 +945,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     vantor::TDatiDAN dan;
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
     d.fattori = FattoriScorrimentoPlinto(
-        dan.Gruppi, d.normativa, static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2));
-    // The ultimate rows split by the kind of combination under the Italian
-    // codes (NTC 2018 §7.11.1 and §7.11.5.3.1 Tab. 7.11.II, NTC 2008
-    // §7.11.5.3.1 Tab. 7.11.II): the seismic rows with unit factors on the
-    // actions (set A1, whose seismic rows are those of A2), M1 on the soil
-    // and the seismic γR, whatever approach the static rows take. Not the
-    // damage-limit families, nor a step of the assessment at the damage
-    // limit, which keep the approach of the preferences.
-    const bool italiana = d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018;
-    const bool solo2Plinto = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
-    if (italiana && !ta && r.InviluppoBase != corlin::TV_SLD) {
-        const corlin::TTipoVerifica tipoBase = static_cast<corlin::TTipoVerifica>(in.TipoBase);
-        int nSismiche = 0, nStatiche = 0;
-        // A step of an assessment on a seismic site checks the seismic
-        // combination of its limit state, its action scaled by the step's
-        // multiplier (at 0 no seismic term is left, yet the combination is
-        // the seismic one).
-        if (r.PassoPGA && dg.Sito.ZonaSismica != 0)
-            nSismiche = 1;
-        else
-            for (int j = 1; j <= r.Inviluppo().getDatiInviluppi(tipoBase); ++j)
-                ++(r.Inviluppo().CombSismica(tipoBase, j) ? nSismiche : nStatiche);
-        // Approach 2 takes for the static combinations the factors of the
-        // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
-        // Tab. 7.11.II): the rows stay enveloped over all the combinations,
-        // which pairs the forces of different combinations on the safe side.
-        if (solo2Plinto && nStatiche > 0)
-            nSismiche = 0;
-        d.SluSoloSismiche = nSismiche > 0 && nStatiche == 0;
-        d.SluDivise = nSismiche > 0 && nStatiche > 0;
-        if (d.SluDivise)
-            for (const bool sismiche : {false, true}) {
-                TInputReazioniNodo ing = in;
-                ing.CombinazioniBase = sismiche ? TCombinazioniBase::Sismiche : TCombinazioniBase::NonSismiche;
-                const auto def = DefinizioneCombinazioniBase(r.Inviluppo(), tipoBase, sismiche);
-                std::array<std::vector<TAzioneColonna>, NumFamiglie> f;
-                righeFamiglie(ing, &def, f);
-                if (sismiche) {
-                    d.SluSismiche = std::move(f[FamSluA1]);
-                } else {
-                    d.SluStaticheA1 = std::move(f[FamSluA1]);
-                    d.SluStaticheA2 = std::move(f[FamSluA2]);
-                }
-            }
-    }
-
+        dan.Gruppi, d.normativa, checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), d.normativa));
     out.Ris = CalcoloPlinto(d);
     out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
     // The footing's concrete under its largest ultimate contact pressure, as
@@ -972,7 +973,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // drained (long term) and, when asked and the soil at the base has an
     // undrained cohesion, undrained (short term).
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
-    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
+    const bool solo2 = checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), d.normativa);
     // The damage-limit check takes the same road with the damage-limit
     // families and their given bearing values (NTC 2018 §7.11.5.3.1).
     if (ta) {

@@ -213,7 +213,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
     // seismic ones (A1+M1+R3: 2.3 on bearing, 1.1 on sliding, the values of
     // Tab. 7.11.II): the rows stay enveloped over all the combinations,
     // which pairs the forces of different combinations on the safe side.
-    if (static_cast<bool>(v.Esegui_Solo_Approccio_2) && nStatiche > 0)
+    if (checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), norma) && nStatiche > 0)
         nSismiche = 0;
     const bool divise = nSismiche > 0 && nStatiche > 0;
     const corlin::TDatiInviluppo defStatiche =
@@ -236,7 +236,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
     };
     for (const auto& caso : CasiTerrenoPlatea) {
         if (!checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, norma, false,
-                                                  v.Esegui_Solo_Approccio_2, v.Esegui_Verifica_Port_Bt, 0))
+                                                  checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), norma), v.Esegui_Verifica_Port_Bt, 0))
             continue;
         const int gruppoInv = caso.Approccio == 4 ? corlin::IE_FondazioneA1 : corlin::IE_FondazioneA2;
         const double sigmaStatica = pressione(gruppoInv, false);
@@ -265,7 +265,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         f.FondazioneMista2018 = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
         f.ntc2018 = norma == vantor::TNormativa::DM2018;
         f.rocciaOEurocodice = norma == vantor::TNormativa::Eurocodici;
-        f.soloApproccio2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && italiana;
+        f.soloApproccio2 = checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), norma) && italiana;
         auto valuta = [&](double sig, bool sismica) {
             TFlagPortanza fs = f;
             fs.sismica = sismica;

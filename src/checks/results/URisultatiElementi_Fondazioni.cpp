@@ -591,11 +591,22 @@ void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c
     r.Aggiungi(l, "Ql [T]", t(RisPaOff::CapacitaPortanteLaterale));
     r.Aggiungi(l, "Efficienza", RisPlNum(f(RisPaOff::FattEffPalificata)));
     r.Aggiungi(l, "Qu [T]", t(RisPaOff::CaricoLimitePalo));
+    // The set of partial factors and the resistance factors of the
+    // governing check, "-" in a record that does not keep them.
+    namespace F = RisPaOff::fattori;
+    const bool fattori = R[F::Versione] >= 1;
+    auto gamma = [&](std::size_t off) { return fattori && f(off) > 0 ? RisPlNum(f(off)) : std::string("-"); };
+    r.Aggiungi(l, "Coefficienti parziali", TestoInsiemeFattoriGeo(fattori ? R[F::InsiemeVerticale] : 0));
+    r.Aggiungi(l, "γR base", gamma(F::GammaRBase));
+    r.Aggiungi(l, "γR laterale", gamma(F::GammaRLaterale));
+    r.Aggiungi(l, "γR trazione", gamma(F::GammaRTrazione));
     RisPlRigaS(r, l, "Sq", f(RisPaOff::CoeffSicCaricoLimite), cl != 0, RisPlMsg(cl));
     if (c.O.TipoPalo != 2) {
         const int h = r.Aggiungi(g, "Limite trasversale", {}, EsitoCodiceGruppo(ct));
         r.Aggiungi(h, "Hsd [T]", t(RisPaOff::TagliomaxH));
         r.Aggiungi(h, "Hult [T]", t(RisPaOff::Hult));
+        r.Aggiungi(h, "Coefficienti parziali", TestoInsiemeFattoriGeo(fattori ? R[F::InsiemeTrasversale] : 0));
+        r.Aggiungi(h, "γT", gamma(F::GammaT));
         RisPlRigaS(r, h, "Sh", f(RisPaOff::CoeffSicHult), ct != 0, RisPlMsg(ct));
     }
     RisPlMinimoFigli(r, g);
@@ -1179,6 +1190,18 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     }
     if (!p.eseguita)
         return;
+    {
+        // The partial factors of the soil checks (the sets 0 where the
+        // check keeps none).
+        namespace F = P::fattori;
+        R[F::Versione] = F::VersioneCorrente;
+        R[F::InsiemeVerticale] = p.InsiemeVerticale;
+        fl(F::GammaRBase, p.GammaRBase);
+        fl(F::GammaRLaterale, p.GammaRLaterale);
+        fl(F::GammaRTrazione, p.GammaRTrazione);
+        R[F::InsiemeTrasversale] = p.InsiemeTrasversale;
+        fl(F::GammaT, p.GammaT);
+    }
     const auto& q = p.verticale.lungo;
     fl(P::NmaxCalcolo, q.NmaxCalcolo);
     fl(P::CapacitaPortanteBase, q.CapacitaPortanteBase);

@@ -1873,8 +1873,16 @@ bool TMotoreVerifiche::Esegui(bool salta)
     }
     ErroreScrittura.clear();
     erroreBreve_.clear();
-    if (Giornale)
+    if (Giornale) {
         Giornale->Inizializza();
+        // The foundations' soil checks take approach 2 whatever the
+        // preferences ask when the code admits no other: the log says so
+        // once, before the elements.
+        if (const auto avviso = checkdata::AvvisoApproccioFondazioni(
+                checkdata::PreferenzeVerifiche(), modello_.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+            !avviso.empty())
+            Giornale->VisualizzaTitolo(avviso, ColoreGiornaleAvviso);
+    }
     const uint8_t inviluppo = SceltaInviluppoBase();
     // "Annulla" in the sliding and overturning window stops the run before
     // its first phase.

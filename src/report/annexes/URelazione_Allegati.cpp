@@ -899,7 +899,7 @@ void StampaAllegatoSchedaSinteticaNTC(const nubrel::TInputMovra& m, const vantor
     static const char* const classi[] = {"", "I", "II", "III", "IV"};
     Riga(std::string("Classe d’uso\t\t: ") + (sito.ClasseUso <= 4 ? classi[sito.ClasseUso] : ""));
     Riga(Format("Vita di riferimento\t: %d", {CalcolaVitaRiferimento(sito.VitaNominale, sito.ClasseUso)}));
-    Riga(pref.Varie.Esegui_Solo_Approccio_2 ? "Approccio Verifiche GEO\t: Approccio 2"
+    Riga(checkdata::SoloApproccio2Fondazioni(pref, norma) ? "Approccio Verifiche GEO\t: Approccio 2"
                                             : "Approccio Verifiche GEO\t: Approccio 1");
     RigaVuota();
 

@@ -379,6 +379,15 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.Kh = f(checks::ris_plinto::EsportazionePaloReali + 32);
     }
     p.CopPalo = f(FndPalo::cop);
+    if (R[FndPalo::fattori::Versione] >= 1) {
+        p.FattoriTenuti = true;
+        p.InsiemeVerticale = R[FndPalo::fattori::InsiemeVerticale];
+        p.InsiemeTrasversale = R[FndPalo::fattori::InsiemeTrasversale];
+        p.GammaRBase = f(FndPalo::fattori::GammaRBase);
+        p.GammaRLaterale = f(FndPalo::fattori::GammaRLaterale);
+        p.GammaRTrazione = f(FndPalo::fattori::GammaRTrazione);
+        p.GammaT = f(FndPalo::fattori::GammaT);
+    }
     p.PhX = f(FndPalo::PhX);
     p.PhY = f(FndPalo::PhY);
     p.MomPhX = f(FndPalo::MomPhX);

@@ -178,6 +178,34 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
     ImpostaCarattereTesto();
 }
 
+// The partial factors each pile's governing checks took: under the Italian
+// codes the seismic combinations take approach 2 with R3 whatever approach
+// the static ones take (NTC 2018 and NTC 2008 §7.11.5.3.2). Only the piles
+// whose record keeps them; none, no table.
+void CoefficientiParzialiPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    std::vector<const TPlintoFnd*> tenuti;
+    for (const auto* p : v)
+        if (p->FattoriTenuti && (p->InsiemeVerticale != 0 || p->InsiemeTrasversale != 0) && !c.Iniettato(*p))
+            tenuti.push_back(p);
+    if (tenuti.empty())
+        return;
+    RigaVuota();
+    LegendaFnd({"Coeff. V	: coefficienti parziali della verifica a carico verticale che governa;",
+                "γb, γs, γst	: coefficienti parziali della portata di base, laterale e a trazione;",
+                "Coeff. H	: coefficienti parziali della verifica a carico orizzontale che governa;",
+                "γT		: coefficiente parziale del carico limite orizzontale;"});
+    RigaVuota();
+    auto g = [](float x) { return x > 0 ? NumFnd(x) : std::string("-"); };
+    TTabellaFnd t({650, 500, 1600, 1400, 600, 600, 600, 1400, 600},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Coeff. V", "γb", "γs", "γst", "Coeff. H", "γT"});
+    for (const auto* p : tenuti)
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p),
+                checks::TestoInsiemeFattoriGeo(p->InsiemeVerticale), g(p->GammaRBase), g(p->GammaRLaterale),
+                g(p->GammaRTrazione), checks::TestoInsiemeFattoriGeo(p->InsiemeTrasversale), g(p->GammaT)});
+    t.Chiudi();
+}
+
 // The vertical and horizontal limit load of the most loaded pile (NTC 2018
 // §6.4.3.1): Sq against the correlation factor, S of the lateral load.
 void StampaVerificaPaliCarichi(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
@@ -220,6 +248,7 @@ void StampaVerificaPaliCarichi(const TContestoFnd& c, const std::vector<const TP
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
     t.Chiudi();
+    CoefficientiParzialiPaliFnd(c, v);
 }
 
 void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)

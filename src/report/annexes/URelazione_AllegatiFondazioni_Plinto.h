@@ -108,6 +108,12 @@ struct TPlintoFnd {
     float NmaxCalcolo = 0, Qb = 0, Ql = 0, Qu = 0, Efficienza = 0, CsQlim = 0, TagliomaxH = 0, Hult = 0, CsHult = 0;
     uint8_t CodQlim = 0, CodHult = 0, CodCritico = 0, CodPF = 0, CodTaglioPalo = 0, CodPFSld = 0;
     float NsdCritico = 0, Pk = 0, CsCritico = 0, Lambda = 0, CopPalo = 0;
+    // The partial factors of the governing axial and lateral checks (the
+    // sets as checks::TInsiemeFattoriGeo); `FattoriTenuti` false in a record
+    // written before they were kept.
+    bool FattoriTenuti = false;
+    uint8_t InsiemeVerticale = 0, InsiemeTrasversale = 0;
+    float GammaRBase = 0, GammaRLaterale = 0, GammaRTrazione = 0, GammaT = 0;
     // The pile's critical length (cm, 0 in a record written before it was
     // kept), its behaviour (flexible when Lc <= L) and the horizontal
     // subgrade modulus of the shaft (daN/cm³, 0 when not stored).

@@ -110,7 +110,7 @@ void StampaSezioniFondazione(const nubrel::TInputMovra& m);
 void StampaModelloTerrenoStruttura(const nubrel::TInputMovra& m);
 // The limit states of the foundation checks (STR, and GEO and EQU when the
 // check preferences ask for them); `soloSLU` for an existing building.
-void StampaStatiLimiteFondazione(bool soloSLU);
+void StampaStatiLimiteFondazione(bool soloSLU, vantor::TNormativa norma);
 
 // The soil chapter: lithostratigraphy of the columns under the foundations,
 // their physical and mechanical tables, the strata as the resin injections

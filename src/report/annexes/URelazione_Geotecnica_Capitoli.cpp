@@ -354,7 +354,8 @@ void LegendaTerrenoGeo(bool travi, bool bt, const nubrel::TInputMovra& m)
 {
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
     const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
-    const bool soloA2 = (norma == v::TNormativa::DM2008 || norma == v::TNormativa::DM2018) && pv.Esegui_Solo_Approccio_2;
+    const bool soloA2 = (norma == v::TNormativa::DM2008 || norma == v::TNormativa::DM2018) &&
+                       checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), norma);
     ImpostaCarattereTesto();
     auto riga = [](const std::string& t) { v::StampaGenCr3(t); };
     if (travi) {
@@ -506,7 +507,7 @@ void StampaRelazioneGeotecnicaCap6(const nubrel::TInputMovra& m)
     SottotitoloGeo(" Modelli geotecnici di sottosuolo e metodi di analisi.");
     StampaModelloTerrenoStruttura(m);
     SottotitoloGeo(" Verifiche della sicurezza e delle prestazioni: identificazione dei relativi stati limite.");
-    StampaStatiLimiteFondazione(EsistenteGeo(m));
+    StampaStatiLimiteFondazione(EsistenteGeo(m), m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
     SottotitoloGeo(" Verifiche GEO: Approcci progettuali e valori di progetto dei parametri geotecnici.");
     StampaVerificaPortanzaFondazioni(m, false);
     StampaVerificaStabilitaGlobale(m, false);
@@ -843,7 +844,7 @@ void StampaModelloTerrenoStruttura(const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
-void StampaStatiLimiteFondazione(bool soloSLU)
+void StampaStatiLimiteFondazione(bool soloSLU, vantor::TNormativa norma)
 {
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
     auto riga = [](const std::string& r) { StampaRigaFormattata(r, false, 3); };
@@ -872,7 +873,7 @@ void StampaStatiLimiteFondazione(bool soloSLU)
     if (pv.Esegui_Verifica_capacita_portante) {
         riga(std::string("Verifiche GEO: le verifiche di resistenza del terreno interagente con la struttura sono "
                          "condotte confrontando i valori di resistenza con quelli di progetto, ") +
-             (pv.Esegui_Solo_Approccio_2 ? "secondo l’Approccio 2, come riportato nelle pagine seguenti."
+             (checkdata::SoloApproccio2Fondazioni(checkdata::PreferenzeVerifiche(), norma) ? "secondo l’Approccio 2, come riportato nelle pagine seguenti."
                                          : "secondo l’Approccio 1, come riportato nelle pagine seguenti."));
         RigaVuota();
     }

@@ -72,11 +72,12 @@ def portanza(combinazioni):
 
 # PortanzaPlintoAlPasso: the SLV step (no seismic action: its combinations
 # are the ultimate ones) and the plain run, the same under each approach.
+# The building is an NTC 2018 model: NTC 2018 §6.4.2.1 gives approach 2
+# alone for shallow foundations (Tab. 6.4.I has only R3), so approach 1
+# asked takes approach 2; under NTC 2008 approach 1 would give A2+M2+R2:
+cs, Nd, Rd = portanza(((1.3, phi_k, 1.0), (1.0, phi_m2, 1.8)))
+print(f"NTC 2008 approach 1: Nd {Nd:.1f} Rd {Rd:.2f} Rd/Nd {cs:.5f}")
 for passo in ("passo SLV", "corsa delle verifiche"):
-    cs, Nd, Rd = portanza(((1.3, phi_k, 1.0), (1.0, phi_m2, 1.8)))
-    atteso("approccio 1 Nd daN", Nd, 66075.0, 0.5)
-    atteso("approccio 1 Rd daN", Rd, 47803.67, 5.0)
-    atteso("approccio 1 Rd/Nd", cs, 0.72348, 1e-4)
     cs, Nd, Rd = portanza(((1.3, phi_k, 2.3),))
     atteso("approccio 2 Nd daN", Nd, 85897.5, 0.5)
     atteso("approccio 2 Rd daN", Rd, 73899.2, 5.0)
@@ -111,12 +112,11 @@ def scorrimento(combinazioni):
                 gG * G * math.tan(r(2 / 3 * phi)) / gR) for gG, phi, gR in combinazioni)
 
 
+# Approach 1 asked of the NTC 2018 model takes approach 2 as well; under
+# NTC 2008 set A2 would govern:
+cs, N, V, Rd = scorrimento(((1.3, phi_k, 1.0), (1.0, phi_m2, 1.1)))
+print(f"NTC 2008 approach 1 sliding: N {N:.1f} V {V:.1f} Rd {Rd:.2f} Rd/V {cs:.5f}")
 for passo in ("passo SLV", "corsa delle verifiche"):
-    cs, N, V, Rd = scorrimento(((1.3, phi_k, 1.0), (1.0, phi_m2, 1.1)))
-    atteso("scorrimento approccio 1 N daN", N, 66075.0, 0.5)
-    atteso("scorrimento approccio 1 V daN", V, 5000.0, 0.5)
-    atteso("scorrimento approccio 1 Rd daN", Rd, 17824.4, 0.5)
-    atteso("scorrimento approccio 1 Rd/V", cs, 3.56488, 1e-4)
     cs, N, V, Rd = scorrimento(((1.3, phi_k, 1.1),))
     atteso("scorrimento approccio 2 N daN", N, 85897.5, 0.5)
     atteso("scorrimento approccio 2 V daN", V, 6500.0, 0.5)

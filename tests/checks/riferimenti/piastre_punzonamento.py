@@ -159,7 +159,10 @@ for VEd in (30000.0, 50000.0, 70000.0):
 # combinations; the seismic ones with M1 and gamma_R 2.3 (NTC 2018 §7.11.1,
 # §7.11.5.3.1 Tab. 7.11.II), whatever the static approach: under approach 1
 # the seismic combination governs set A1's entries with qd = qlim / 2.3 (it
-# took R1, qd 10.252, before).
+# took R1, qd 10.252, before). The example is an NTC 2018 model, which admits
+# approach 2 alone for the foundations (6.4.2.1: Tab. 6.4.I has only R3):
+# approach 1 asked takes approach 2, and the A2+M2+R2 entry (an NTC 2008
+# model's) is printed, not checked.
 def Nq(f):
     return math.exp(math.pi * math.tan(math.radians(f))) * math.tan(math.radians(45 + f / 2)) ** 2
 
@@ -177,7 +180,8 @@ fiM2 = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
 for nome, f, gr in (("A1+M1+R3", 30.0, 2.3), ("sismica A1+M1", 30.0, 2.3), ("A2+M2+R2", fiM2, 1.8)):
     ql = hansen(f, 18.0, 0.5, 9.0, 10.0)
     print("raft %s phi %.4f qlim %.3f kPa qd %.4f daN/cm2" % (nome, f, ql, ql / 100 / gr))
-    atteso("kPa qd", ql / 100 / gr, [4.4574, 4.4574, 2.6125], 5.05e-05)
+    if gr == 2.3:
+        atteso("kPa qd", ql / 100 / gr, 4.4574, 5.05e-05)
 print("raft A1+M1+R1 qd (before, on the seismic pressures) %.4f" % (hansen(30.0, 18.0, 0.5, 9.0, 10.0) / 100))
 
 # ---------------------------------------------- punching: the bars' cap
