@@ -278,17 +278,7 @@ std::string Passo(double v) { return TestoPassoFerri(v); }
 
 } // namespace
 
-std::string TestoMisuraParete(double v)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.2f", std::nearbyint(v * 100.0) / 100.0);
-    std::string t = b;
-    while (!t.empty() && t.back() == '0')
-        t.pop_back();
-    if (!t.empty() && t.back() == '.')
-        t.pop_back();
-    return t == "-0" ? "0" : t;
-}
+std::string TestoMisuraParete(double v) { return TestoPassoFerri(v); }
 
 namespace {
 

@@ -35,7 +35,7 @@ struct TTavolaPSCA {
 std::vector<double> DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
                                       const TTavolaPSCA& t);
 
-// A bar spacing as every sheet prints it (drawings/UTestoPassoFerri.h).
+// A bar spacing as every sheet prints it (drawings/testi/UTestoPassoFerri.h).
 using drawings::TestoPassoFerri;
 
 // Any other figure a wall sheet's tables print (cm: an opening's place and

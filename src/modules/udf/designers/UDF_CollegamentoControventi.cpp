@@ -18,11 +18,6 @@ constexpr double kPiCtv = 3.14159265358979323846;
 // Distances rounded up to 5 mm, as the shop sets them out.
 double Su5Ctv(double v) { return std::ceil(v / 5 - 1e-9) * 5; }
 
-bool TutteCtv(const std::vector<TVerifica>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
-}
-
 // The least throat from 3 mm up to `amax` whose ratio holds, else amax.
 template <class F>
 double GolaMinima(F rapporto, double amax)
@@ -315,7 +310,7 @@ TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamento
                     auto c = ControllaCtv(d, d.Controventi[k], static_cast<int>(k) + 1, n, diametro, tg);
                     if (c.first.empty())
                         continue;
-                    if (TutteCtv(c.first)) {
+                    if (TutteSoddisfatte(c.first)) {
                         scelta = std::move(c);
                         trovato = true;
                         break;
@@ -451,7 +446,7 @@ TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoContro
                     if (!CollegamentoAngolare(d.Classe, d.fy, d.fu, d.Controventi[k], static_cast<int>(k) + 1, nb,
                                               diametro, tg, g, v))
                         continue;
-                    if (TutteCtv(v)) {
+                    if (TutteSoddisfatte(v)) {
                         scelta = std::move(v), gs = g, trovato = true;
                         break;
                     }
@@ -503,7 +498,7 @@ TFazzolettoControventi ProgettaFazzolettoControventi(const TDatiFazzolettoContro
                                             netta * tg * d.fu / (std::sqrt(3.0) * GammaM2())),
                                    true});
         }
-        if (!TutteCtv(r.Verifiche))
+        if (!TutteSoddisfatte(r.Verifiche))
             continue;
         // The outline: each brace's Whitmore width at its first bolt, its
         // last bolt's end distance with the edge distance across.

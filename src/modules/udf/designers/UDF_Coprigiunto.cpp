@@ -11,13 +11,6 @@ namespace {
 
 double Su5(double v) { return std::ceil(v / 5 - 1e-9) * 5; }
 
-TVerifica RapportoCp(const std::string& nome, double r) { return {nome, r, 1.0, std::isfinite(r)}; }
-
-bool TutteCp(const std::vector<TVerifica>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
-}
-
 // The two members' profiles (the second as the first where not given).
 const TProfiloI& AltroCp(const TDatiCoprigiunto& d) { return d.Altro.h > 0 ? d.Altro : d.Profilo; }
 
@@ -88,9 +81,9 @@ std::vector<TVerifica> ControllaAla(const TDatiCoprigiunto& d, const TBullone& b
         const auto c = Rifollamento(b, tt, d.fu, r.e2, r.w, r.e1, nf > 1 ? r.p1 : 0);
         return std::hypot(FL / lu.FbRd, FT / c.FbRd);
     };
-    v.push_back(RapportoCp("Ali: rifollamento del coprigiunto", rif(t, Fm)));
+    v.push_back(VerificaRapporto("Ali: rifollamento del coprigiunto", rif(t, Fm)));
     for (const auto& l : lati)
-        v.push_back(RapportoCp("Ali: rifollamento dell'ala del profilo" + l.nome, rif(l.p->tf, mezza(forza(*l.p)))));
+        v.push_back(VerificaRapporto("Ali: rifollamento dell'ala del profilo" + l.nome, rif(l.p->tf, mezza(forza(*l.p)))));
     // Half the plate, one line of holes: gross and net section (EN 1993-1-1
     // 6.2.3), and in compression as a strut over the gap between the
     // innermost bolts (Lcr their distance, curve c).
@@ -132,11 +125,11 @@ std::vector<TVerifica> ControllaAnima(const TDatiCoprigiunto& d, const TBullone&
                      2 * BetaPCp(b, l.paccoAnima) * ResistenzaTaglio(b), true});
     const auto pv = Rifollamento(b, 2 * t, d.fu, r.e1, r.p1, r.e2, 0);
     const auto ph = Rifollamento(b, 2 * t, d.fu, r.e2, 0, r.e1, r.p1);
-    v.push_back(RapportoCp("Anima: rifollamento dei coprigiunti", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));
+    v.push_back(VerificaRapporto("Anima: rifollamento dei coprigiunti", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));
     for (const auto& l : lati) {
         const auto av = Rifollamento(b, l.p->tw, d.fu, 0, r.p1, r.e2, 0);
         const auto ah = Rifollamento(b, l.p->tw, d.fu, r.e2, 0, 0, r.p1);
-        v.push_back(RapportoCp("Anima: rifollamento dell'anima del profilo" + l.nome,
+        v.push_back(VerificaRapporto("Anima: rifollamento dell'anima del profilo" + l.nome,
                                std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
     }
     v.push_back({"Anima: taglio dei coprigiunti, sezione lorda", d.V,
@@ -197,7 +190,7 @@ TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d)
             continue;
         for (int nf = 1; nf <= d.MaxBulloniAla && !alaOk; ++nf) {
             ala = ControllaAla(d, b, r, t, nf);
-            if (TutteCp(ala))
+            if (TutteSoddisfatte(ala))
                 alaOk = true, r.tAla = t, r.RigheAla = nf;
         }
         if (alaOk)
@@ -209,7 +202,7 @@ TCoprigiunto ProgettaCoprigiunto(const TDatiCoprigiunto& d)
         for (int n = 2; n <= nmax && !animaOk; ++n) {
             double hp = 0;
             anima = ControllaAnima(d, b, r, t, n, hp);
-            if (TutteCp(anima))
+            if (TutteSoddisfatte(anima))
                 animaOk = true, r.tAnima = t, r.BulloniAnima = n, r.hAnima = hp;
         }
         if (animaOk)

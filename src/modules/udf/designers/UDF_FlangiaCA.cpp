@@ -55,11 +55,6 @@ TDueParti DueParti(double N, double M, double zT, double zC, double FT, double F
     return r;
 }
 
-bool TutteSoddisfatte(const std::vector<TVerifica>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
-}
-
 } // namespace
 
 TFlangiaCA ProgettaFlangiaCA(const TDatiFlangiaCA& d)

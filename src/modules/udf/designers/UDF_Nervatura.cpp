@@ -10,24 +10,6 @@
 
 namespace udf::progettisti {
 
-namespace {
-
-TVerifica RapportoNv(const std::string& nome, double r) { return {nome, r, 1.0, std::isfinite(r)}; }
-
-bool TutteNv(const std::vector<TVerifica>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
-}
-
-void RifiutaNv(TNervatura& r, int codice)
-{
-    r.Progettato = false;
-    r.Errore = codice;
-    r.Messaggio = TestoErrore(codice);
-}
-
-} // namespace
-
 TNervatura ProgettaNervatura(const TDatiNervatura& d)
 {
     TNervatura r;
@@ -36,12 +18,12 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         !(d.VFuori >= 0) || !(d.tp > 0) || !(d.a > 0) || !(d.p1 > 0) || !(d.e1 > 0) || !(d.e2 > 0) ||
         !(d.Gioco >= 0) || !(d.tSupporto >= 0) || !std::isfinite(d.VOpposto) || !(d.fuSupporto > 0) || !(d.IntaglioSopra >= 0) || !(d.IntaglioSotto >= 0) ||
         d.IntaglioSopra + d.IntaglioSotto >= t.h) {
-        RifiutaNv(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const TBullone b = Bullone(d.Diametro, d.Classe);
     if (const int e = ControllaDistanze(b.d0, d.e1, d.e2, d.p1, 0); e != ERR_Nessuno) {
-        RifiutaNv(r, e);
+        RifiutaProgetto(r, e);
         return r;
     }
     // The band of the beam's depth the rib may take: its straight web, or
@@ -51,7 +33,7 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
     const double libera = a - da;
     const int nmax = libera >= 2 * d.e1 + d.p1 ? static_cast<int>(std::floor((libera - 2 * d.e1) / d.p1)) + 1 : 0;
     if (nmax < 2) {
-        RifiutaNv(r, ERR_SpazioInsufficiente);
+        RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
     // With a rib on each face the bolts shear in two planes and each rib,
@@ -80,18 +62,18 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         if (Ft > 0) {
             const double FtRd = ResistenzaTrazione(b);
             v.push_back({"Trazione dei bulloni (taglio fuori piano)", Ft, FtRd, true});
-            v.push_back(RapportoNv("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
+            v.push_back(VerificaRapporto("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
             v.push_back({"Punzonamento (taglio fuori piano)", Ft,
                          std::min(ResistenzaPunzonamento(b, d.tp, d.fuPiastra), ResistenzaPunzonamento(b, t.tw, d.fuTrave)),
                          true});
         }
         const auto pv = Rifollamento(b, d.tp, d.fuPiastra, d.e1, 0, d.e2, 0);
         const auto ph = Rifollamento(b, d.tp, d.fuPiastra, d.e2, 0, d.e1, d.p1);
-        v.push_back(RapportoNv(d.Doppia ? "Rifollamento di ciascuna nervatura" : "Rifollamento della nervatura",
+        v.push_back(VerificaRapporto(d.Doppia ? "Rifollamento di ciascuna nervatura" : "Rifollamento della nervatura",
                                std::hypot(Fv / nr / pv.FbRd, Fh / nr / ph.FbRd)));
         const auto av = Rifollamento(b, t.tw, d.fuTrave, 0, d.p1, d.e2, 0);
         const auto ah = Rifollamento(b, t.tw, d.fuTrave, d.e2, 0, 0, d.p1);
-        v.push_back(RapportoNv("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
+        v.push_back(VerificaRapporto("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
         // Each rib at its welds (EN 1993-1-1 6.2.6, 6.2.8, 6.2.9): the gross
         // and the net section in shear, then the bending of V e with N on
         // the section's plastic resistances reduced for the shear.
@@ -103,7 +85,7 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         const double rho = V > 0.5 * Vpl ? std::min(std::pow(2 * V / Vpl - 1, 2), 1.0) : 0;
         const double Mpl = (1 - rho) * d.tp * hp * hp / 4 * d.fyPiastra / GammaM0();
         const double Npl = (1 - rho) * hp * d.tp * d.fyPiastra / GammaM0();
-        v.push_back(RapportoNv("Flessione e sforzo normale della nervatura",
+        v.push_back(VerificaRapporto("Flessione e sforzo normale della nervatura",
                                rho < 1 ? V * ecc / Mpl + (N / Npl) * (N / Npl)
                                        : std::numeric_limits<double>::infinity()));
         if (Vf > 0)
@@ -157,7 +139,7 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         r.Quota = quota;
         r.Snellezza = 2 * ecc / (d.tp / std::sqrt(12.0));
         r.Verifiche = std::move(v);
-        if (TutteNv(r.Verifiche)) {
+        if (TutteSoddisfatte(r.Verifiche)) {
             r.Progettato = true;
             r.Parti.Piastra("Nervatura", d.fyPiastra, d.tp, r.Larghezza, hp, nr);
             r.Parti.Bulloni_(d.Diametro, d.Classe, nr * d.tp + t.tw, n);
@@ -165,7 +147,7 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
             return r;
         }
     }
-    RifiutaNv(r, ERR_NessunBullone);
+    RifiutaProgetto(r, ERR_NessunBullone);
     return r;
 }
 

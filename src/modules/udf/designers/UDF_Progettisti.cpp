@@ -20,25 +20,6 @@ constexpr double kPiGreco = 3.14159265358979323846;
 
 bool ProfiloValido(const TProfiloI& p) { return p.h > 0 && p.b > 0 && p.tw > 0 && p.tf > 0 && p.h > 2 * p.tf; }
 
-template <class T>
-void Rifiuta(T& r, int codice)
-{
-    r.Progettato = false;
-    r.Errore = codice;
-    r.Messaggio = TestoErrore(codice);
-}
-
-// A combined check given as a ratio: its demand is the ratio, 1 the limit.
-TVerifica Rapporto(const std::string& nome, double rapporto)
-{
-    return {nome, rapporto, 1.0, std::isfinite(rapporto)};
-}
-
-bool Tutte(const std::vector<TVerifica>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
-}
-
 // A base as two parts beside the column's axis, each in tension (the
 // anchors, lever zT, resistance FT) or in compression (the concrete under a
 // flange, lever zC, resistance FC), under N (tension positive) and M
@@ -89,9 +70,19 @@ TTStubTirafondi TStubTirafondi(double m, double e, double ex, double w, double b
 
 } // namespace
 
+TVerifica VerificaRapporto(const std::string& nome, double rapporto)
+{
+    return {nome, rapporto, 1.0, std::isfinite(rapporto)};
+}
+
+bool TutteSoddisfatte(const std::vector<TVerifica>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
+}
+
 bool TEsitoProgetto::Verificato() const
 {
-    return Progettato && Errore == ERR_Nessuno && !Verifiche.empty() && Tutte(Verifiche);
+    return Progettato && Errore == ERR_Nessuno && !Verifiche.empty() && TutteSoddisfatte(Verifiche);
 }
 
 const TVerifica* TEsitoProgetto::Governante() const
@@ -110,21 +101,21 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
     if (!ProfiloValido(t) || d.V < 0 || !std::isfinite(d.N) || !std::isfinite(d.VOpposto) || !(d.VFuori >= 0) ||
         d.tp <= 0 || d.a <= 0 || d.p1 <= 0 || d.e1 <= 0 || d.e2 <= 0 || d.Gioco < 0 || NumBulloni < 0 ||
         !(d.FCBulloni >= 1) || !std::isfinite(d.FCBulloni)) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     TBullone b = Bullone(d.Diametro, d.Classe);
     b.fub /= d.FCBulloni;
     b.fyb /= d.FCBulloni;
     if (const int e = ControllaDistanze(b.d0, d.e1, d.e2, d.p1, 0); e != ERR_Nessuno) {
-        Rifiuta(r, e);
+        RifiutaProgetto(r, e);
         return r;
     }
     // The plate stays on the web between the root radii.
     const double libera = t.h - 2 * t.tf - 2 * t.r;
     const int nmax = libera >= 2 * d.e1 + d.p1 ? static_cast<int>(std::floor((libera - 2 * d.e1) / d.p1)) + 1 : 0;
     if (nmax < 2 || NumBulloni == 1 || NumBulloni > nmax) {
-        Rifiuta(r, ERR_SpazioInsufficiente);
+        RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
     const double ecc = d.Gioco + d.e2;
@@ -149,17 +140,17 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
         if (Ft > 0) {
             const double FtRd = ResistenzaTrazione(b);
             v.push_back({"Trazione dei bulloni (taglio fuori piano)", Ft, FtRd, true});
-            v.push_back(Rapporto("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
+            v.push_back(VerificaRapporto("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
             v.push_back({"Punzonamento (taglio fuori piano)", Ft,
                          std::min(ResistenzaPunzonamento(b, d.tp, d.fuPiastra), ResistenzaPunzonamento(b, t.tw, d.fuTrave)),
                          true});
         }
         const auto pv = Rifollamento(b, d.tp, d.fuPiastra, d.e1, 0, d.e2, 0);
         const auto ph = Rifollamento(b, d.tp, d.fuPiastra, d.e2, 0, d.e1, d.p1);
-        v.push_back(Rapporto("Rifollamento della piastra", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));
+        v.push_back(VerificaRapporto("Rifollamento della piastra", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));
         const auto av = Rifollamento(b, t.tw, d.fuTrave, 0, d.p1, d.e2, 0);
         const auto ah = Rifollamento(b, t.tw, d.fuTrave, d.e2, 0, 0, d.p1);
-        v.push_back(Rapporto("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
+        v.push_back(VerificaRapporto("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
         const double Vpl = hp * d.tp * d.fyPiastra / (std::sqrt(3.0) * GammaM0());
         v.push_back({"Taglio della piastra, sezione lorda", std::hypot(d.V, d.VFuori), Vpl, true});
         if (d.VFuori > 0) {
@@ -201,7 +192,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
         r.Altezza = hp;
         r.Larghezza = ecc + d.e2;
         r.Verifiche = std::move(v);
-        if (Tutte(r.Verifiche)) {
+        if (TutteSoddisfatte(r.Verifiche)) {
             r.Progettato = true;
             // The plate, its bolts through plate and web, its two fillets
             // along its height on the support.
@@ -211,7 +202,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
             return r;
         }
     }
-    Rifiuta(r, ERR_NessunBullone);
+    RifiutaProgetto(r, ERR_NessunBullone);
     return r;
 }
 
@@ -250,29 +241,29 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     TPiastraBase r;
     const auto& c = d.Colonna;
     if (!ProfiloValido(c) || d.fck <= 0 || d.fy <= 0 || d.NumTirafondi < 1 || d.Spessori.empty()) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     if (d.N < 0) {
-        Rifiuta(r, ERR_ColonnaInTrazione);
+        RifiutaProgetto(r, ERR_ColonnaInTrazione);
         return r;
     }
     if (!(d.M >= 0) || !(d.Mdebole >= 0)) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     // Below 1 N·m a weak-axis moment is the solver's round-off.
     if (d.Mdebole > 1e3) {
-        Rifiuta(r, ERR_MomentoAsseDebole);
+        RifiutaProgetto(r, ERR_MomentoAsseDebole);
         return r;
     }
     if (d.B < c.b || d.L < c.h) {
-        Rifiuta(r, ERR_SpazioInsufficiente);
+        RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
     const TBullone b = Bullone(d.Diametro, d.Classe);
     if (const int e = ControllaDistanze(b.d0, d.DistBordo, d.DistBordo, 0, 0); e != ERR_Nessuno) {
-        Rifiuta(r, e);
+        RifiutaProgetto(r, e);
         return r;
     }
     const TAcciaioTirafondi acc = AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe);
@@ -290,7 +281,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     const double m = (d.L - c.h) / 2 - d.DistBordo, ex = d.DistBordo, e = d.DistBordo;
     const double w = d.B - 2 * d.DistBordo;
     if ((Nt > 0 || d.M > 0) && (m <= 0 || w <= 0 || d.NumTirafondi < 4)) {
-        Rifiuta(r, ERR_SpazioInsufficiente);
+        RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
     const double perLato = d.NumTirafondi / 2.0;
@@ -343,7 +334,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
                     r.RapportoMomento = std::max(r.RapportoMomento, p.first);
                     Fmax = std::max(Fmax, p.second);
                 }
-                r.Verifiche.push_back(Rapporto("Momento e sforzo normale alla base", r.RapportoMomento));
+                r.Verifiche.push_back(VerificaRapporto("Momento e sforzo normale alla base", r.RapportoMomento));
                 Ft = std::max(Ft, Fmax / perLato);
                 Fala = std::max(Fala, Fmax);
             }
@@ -351,7 +342,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             // Each anchor in shear and tension.
             const double q = d.NumTirafondi;
             if (Ft > 0)
-                r.Verifiche.push_back(Rapporto("Tirafondi a taglio e trazione", acc.Interazione(Ft, std::abs(d.V) / q)));
+                r.Verifiche.push_back(VerificaRapporto("Tirafondi a taglio e trazione", acc.Interazione(Ft, std::abs(d.V) / q)));
         }
         // The column's welds to the plate (4.5.3.3), its end in contact
         // with the plate for the compression: each flange's fillets, on its
@@ -379,7 +370,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         if (d.V != 0)
             saldatura("Saldature dell'anima della colonna (per mm)", std::abs(d.V), 2 * (c.h - 2 * c.tf - 2 * c.r),
                       std::min(c.tw, t), r.SaldaturaAnima);
-        if (Tutte(r.Verifiche)) {
+        if (TutteSoddisfatte(r.Verifiche)) {
             // The concrete round the anchors, when they pull or take the
             // shear the friction leaves: it does not hang on the plate.
             TDatiCalcestruzzoTirafondi k;
@@ -394,8 +385,8 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
                 } else {
                     const auto cv = VerificheCalcestruzzoTirafondi(k);
                     r.Verifiche.insert(r.Verifiche.end(), cv.begin(), cv.end());
-                    if (!Tutte(cv)) {
-                        Rifiuta(r, ERR_CalcestruzzoTirafondi);
+                    if (!TutteSoddisfatte(cv)) {
+                        RifiutaProgetto(r, ERR_CalcestruzzoTirafondi);
                         return r;
                     }
                 }
@@ -413,7 +404,7 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             return r;
         }
     }
-    Rifiuta(r, ERR_NessunoSpessoreBase);
+    RifiutaProgetto(r, ERR_NessunoSpessoreBase);
     return r;
 }
 
@@ -466,7 +457,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     if (!ProfiloValido(t) || t.Wpl <= 0 || d.M < 0 || d.Mopposto < 0 || !std::isfinite(d.N) || !(d.VFuori >= 0) ||
         d.w <= t.tw || e <= 0 || d.Sopra <= 0 || d.Sotto <= 0 ||
         d.ex <= 0 || d.Spessori.empty()) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const auto& c = d.Colonna;
@@ -478,7 +469,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     if ((d.DueLati && !dueLati) || (d.DueAli && !dueAli) || (d.Rasa && !colonna) || !(d.PassoRasa >= 0) ||
         !(d.SbordoContropiastra >= 0) || !(d.MSquilibrio >= 0) || !(d.VAltra >= 0) || !std::isfinite(d.MSquilibrio) ||
         !std::isfinite(d.VAltra)) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const auto forzeValide = [&] {
@@ -491,18 +482,18 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     };
     if (colonna && (!ProfiloValido(c) || !(d.fyColonna > 0) || !(d.fuColonna > 0) || !(d.BetaWColonna > 0) ||
                     !forzeValide())) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     if (!(d.FCBulloni >= 1) || !std::isfinite(d.FCBulloni)) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     TBullone b = Bullone(d.Diametro, d.Classe);
     b.fub /= d.FCBulloni;
     b.fyb /= d.FCBulloni;
     if (const int k = ControllaDistanze(b.d0, d.ex, e, 0, d.w); k != ERR_Nessuno) {
-        Rifiuta(r, k);
+        RifiutaProgetto(r, k);
         return r;
     }
     // On the column's flange the bolts stand (bc - w)/2 from its tips.
@@ -510,26 +501,26 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double mc = colonna ? (d.w - c.tw) / 2 - 0.8 * c.r : 0;
     // On its web the plate lies flat between the flanges' root radii.
     if (anima && !contro && bp > c.h - 2 * (c.tf + c.r) + 1e-9) {
-        Rifiuta(r, ERR_FlangiaFraLeAli);
+        RifiutaProgetto(r, ERR_FlangiaFraLeAli);
         return r;
     }
     // On a counter-plate the plate bears within the column's depth and the
     // nuts turn between the flanges.
     if (contro && (bp > c.h + 1e-9 || d.w + b.e > c.h - 2 * c.tf + 1e-9)) {
-        Rifiuta(r, ERR_SpazioInsufficiente);
+        RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
     if (colonna && !anima) {
         if (ec <= 0) {
-            Rifiuta(r, ERR_SpazioInsufficiente);
+            RifiutaProgetto(r, ERR_SpazioInsufficiente);
             return r;
         }
         if (const int k = ControllaDistanze(b.d0, d.ex, ec, 0, d.w); k != ERR_Nessuno) {
-            Rifiuta(r, k);
+            RifiutaProgetto(r, k);
             return r;
         }
         if (mc <= 0) {
-            Rifiuta(r, ERR_SpazioInsufficiente);
+            RifiutaProgetto(r, ERR_SpazioInsufficiente);
             return r;
         }
     }
@@ -537,7 +528,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double mx = d.Sopra - 0.8 * d.af * std::sqrt(2.0);
     const double m = (d.w - t.tw) / 2 - 0.8 * d.aw * std::sqrt(2.0);
     if ((mx <= 0 && !d.Rasa) || m <= 0) {
-        Rifiuta(r, ERR_SpazioInsufficiente);
+        RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
     // A flush plate's rows: the first under the pulled flange, the second a
@@ -547,7 +538,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double yr1 = rasa ? t.h - t.tf - d.Sotto : t.h + d.Sopra;
     const double yr2 = rasa ? yr1 - pRasa : t.h - t.tf - d.Sotto;
     if (rasa && (pRasa < 2.2 * b.d0 - 1e-9 || yr2 - d.e1Taglio < 2.2 * b.d0 - 1e-9)) {
-        Rifiuta(r, ERR_SpazioInsufficiente);
+        RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
     r.Rasa = rasa, r.PassoRasa = rasa ? pRasa : 0;
@@ -588,7 +579,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         // The web's checks hold for a web not slenderer than 69 epsilon
         // (6.2.6.1(1)); rolled columns are far within it.
         if (!anima && dwc / c.tw > 69 * std::sqrt(235 / d.fyColonna)) {
-            Rifiuta(r, ERR_AnimaColonnaSnella);
+            RifiutaProgetto(r, ERR_AnimaColonnaSnella);
             return r;
         }
         // The web's largest compressive stress at its root radius (rolled
@@ -910,7 +901,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             r.Verifiche = {{"Momento resistente delle file tese", d.M, r.MRd, true, TUnitaVerifica::Momento},
                            {"Taglio dei bulloni della fila compressa", std::hypot(d.V, d.VFuori), 2 * FvRd, true}};
             if (d.VFuori > 0)
-                r.Verifiche.push_back(Rapporto("Rifollamento della flangia",
+                r.Verifiche.push_back(VerificaRapporto("Rifollamento della flangia",
                                                std::hypot(std::abs(d.V) / 2 / rif.FbRd, d.VFuori / 2 / rifH.FbRd)));
             else
                 r.Verifiche.push_back({"Rifollamento della flangia", std::abs(d.V) / 2, rif.FbRd, true});
@@ -922,7 +913,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const auto rc = Rifollamento(b, tp, d.fuColonna, e1c, 0, e2c, d.w);
                 const auto rcH = Rifollamento(b, tp, d.fuColonna, e2c, d.w, e1c, 0);
                 if (d.VFuori > 0)
-                    r.Verifiche.push_back(Rapporto("Rifollamento della contropiastra",
+                    r.Verifiche.push_back(VerificaRapporto("Rifollamento della contropiastra",
                                                    std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
                 else
                     r.Verifiche.push_back({"Rifollamento della contropiastra", std::abs(d.V) / 2, rc.FbRd, true});
@@ -948,7 +939,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const double Vw = std::abs(d.V) + (dueLati ? d.VAltra : 0.0);
                 const double VFw = d.VFuori * (dueLati ? 2 : 1);
                 if (d.VFuori > 0)
-                    r.Verifiche.push_back(Rapporto("Rifollamento dell'anima della colonna",
+                    r.Verifiche.push_back(VerificaRapporto("Rifollamento dell'anima della colonna",
                                                    std::hypot(Vw / 2 / rc.FbRd, VFw / 2 / rcH.FbRd)));
                 else
                     r.Verifiche.push_back({"Rifollamento dell'anima della colonna", Vw / 2, rc.FbRd, true});
@@ -961,7 +952,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 const auto rc = Rifollamento(b, c.tf, d.fuColonna, 3 * b.d0, 0, ec, d.w);
                 const auto rcH = Rifollamento(b, c.tf, d.fuColonna, ec, d.w, 3 * b.d0, 0);
                 if (d.VFuori > 0)
-                    r.Verifiche.push_back(Rapporto("Rifollamento dell'ala della colonna",
+                    r.Verifiche.push_back(VerificaRapporto("Rifollamento dell'ala della colonna",
                                                    std::hypot(std::abs(d.V) / 2 / rc.FbRd, d.VFuori / 2 / rcH.FbRd)));
                 else
                     r.Verifiche.push_back({"Rifollamento dell'ala della colonna", std::abs(d.V) / 2, rc.FbRd, true});
@@ -970,7 +961,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
             const double NRd = fr1 + fr2;
             if (d.N != 0)
                 r.Verifiche.push_back(
-                    Rapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
+                    VerificaRapporto("Interazione di momento e sforzo normale", d.M / r.MRd + std::abs(d.N) / NRd));
             if (d.Mopposto > 0) {
                 // The shear row beside the other flange: a row by a flange as
                 // row 2, with the web in tension, the compression flange's
@@ -983,10 +974,10 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
                 r.Verifiche.push_back({"Momento di segno opposto, fila inferiore tesa", d.Mopposto, r.MRdOpposto, true,
                                        TUnitaVerifica::Momento});
                 if (d.N != 0)
-                    r.Verifiche.push_back(Rapporto("Interazione di momento di segno opposto e sforzo normale",
+                    r.Verifiche.push_back(VerificaRapporto("Interazione di momento di segno opposto e sforzo normale",
                                                    d.Mopposto / r.MRdOpposto + std::abs(d.N) / NRd));
             }
-            if (Tutte(r.Verifiche)) {
+            if (TutteSoddisfatte(r.Verifiche)) {
                 r.Progettato = true;
                 PartiFlangia(d, r, bp, hpFlangia, contro, anima, dueLati);
                 return r;
@@ -1001,7 +992,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
     const double VwpRinforzato = r.VwpRd;
     r = nudo;
     if (pannelloCorto) {
-        Rifiuta(r, ERR_PannelloColonna);
+        RifiutaProgetto(r, ERR_PannelloColonna);
         char v[96];
         std::snprintf(v, sizeof v, " (taglio %.2f kN, resistenza %.2f kN)", r.VwpEd / 1e3, VwpRinforzato / 1e3);
         std::string s = v;
@@ -1009,7 +1000,7 @@ TFlangia ProgettaFlangia(const TDatiFlangia& d)
         r.Messaggio += s;
         return r;
     }
-    Rifiuta(r, ERR_NessunoSpessoreFlangia);
+    RifiutaProgetto(r, ERR_NessunoSpessoreFlangia);
     return r;
 }
 
@@ -1082,7 +1073,7 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
     if (!ProfiloValido(d.Inferiore) || !ProfiloValido(d.Superiore) || !numeri || d.Nmax < d.Nmin || d.M < 0 ||
         d.V < 0 || d.VFuori < 0 || d.Mdebole < 0 || !(d.fy > 0) || !(d.fu > 0) || !(d.BetaW > 0) ||
         d.Diametri.empty() || d.Spessori.empty()) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const double fvw = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
@@ -1150,11 +1141,11 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
             v.push_back({"Riga di bulloni tesa: flangia della colonna inferiore (T-stub)", Ft, ts[0].FTRd, true});
             v.push_back({"Riga di bulloni tesa: flangia della colonna superiore (T-stub)", Ft, ts[1].FTRd, true});
             v.push_back({"Taglio dei bulloni", Fv, FvRd, true});
-            v.push_back(Rapporto("Bulloni a taglio e trazione (con la forza di leva)", Fv / FvRd + FtBullone / (1.4 * FtRd)));
+            v.push_back(VerificaRapporto("Bulloni a taglio e trazione (con la forza di leva)", Fv / FvRd + FtBullone / (1.4 * FtRd)));
             v.push_back({"Punzonamento della flangia", FtBullone, ResistenzaPunzonamento(b, t, d.fu), true});
             const auto lungo = Rifollamento(b, t, d.fu, ex, 0, e, w);
             const auto traverso = Rifollamento(b, t, d.fu, e, w, ex, 0);
-            v.push_back(Rapporto("Rifollamento delle flange", std::hypot(d.V / 4 / lungo.FbRd, d.VFuori / 4 / traverso.FbRd)));
+            v.push_back(VerificaRapporto("Rifollamento delle flange", std::hypot(d.V / 4 / lungo.FbRd, d.VFuori / 4 / traverso.FbRd)));
             // Columns of different depths: the shallower one's compressed
             // flange bears on the plates beside the deeper one's, the two
             // plates in contact bent as two cantilevers side by side over
@@ -1172,7 +1163,7 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
             }
             ultime = v;
             r.Verifiche = v;
-            if (Tutte(v)) {
+            if (TutteSoddisfatte(v)) {
                 r.Diametro = diametro, r.Spessore = t, r.w = w, r.e = e, r.ex = ex, r.s = s;
                 r.hp = hM + 2 * (s + ex);
                 r.Ft = Ft, r.zT = zT, r.mInf = ts[0].m, r.mSup = ts[1].m;
@@ -1192,7 +1183,7 @@ TFlangiaColonna ProgettaFlangiaColonna(const TDatiFlangiaColonna& d)
         }
     }
     r.Verifiche = ultime;
-    Rifiuta(r, errore);
+    RifiutaProgetto(r, errore);
     return r;
 }
 
@@ -1301,7 +1292,7 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
     const bool numeri = std::isfinite(d.R) && std::isfinite(d.Rsu) && std::isfinite(d.H) && std::isfinite(d.HFuori);
     if (!ProfiloValido(c) || !ProfiloValido(t) || !numeri || d.R < 0 || d.Rsu < 0 || d.H < 0 || d.HFuori < 0 ||
         !(d.fy > 0) || !(d.fu > 0) || !(d.BetaW > 0) || d.Diametri.empty() || d.Spessori.empty()) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const double fvw = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
@@ -1330,7 +1321,7 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
             if (x > 0 && bs / x <= 14 * eps)
                 spessoriSedia.push_back(x);
         if (!(bs > 0) || appoggio < 30 || spessoriSedia.empty()) {
-            Rifiuta(r, ERR_SpazioInsufficiente);
+            RifiutaProgetto(r, ERR_SpazioInsufficiente);
             return r;
         }
     }
@@ -1394,10 +1385,10 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
                                      2 * appoggio * ts * d.fy / GammaM0(), true});
                     sedia.push_back({"Saldature degli irrigidimenti sulla piattabanda (per mm)", qAla, fvw * asAla, true,
                                      TUnitaVerifica::ForzaPerMm});
-                    if (Tutte(sedia))
+                    if (TutteSoddisfatte(sedia))
                         break;
                 }
-                sediaVerificata = sediaVerificata || Tutte(sedia);
+                sediaVerificata = sediaVerificata || TutteSoddisfatte(sedia);
                 v = sedia;
             } else {
                 v.push_back({"Anima della trave sotto la reazione (forza locale)", d.R, anima.FRd, true});
@@ -1405,16 +1396,16 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
             v.push_back({"Riga di bulloni tesa: piastra di testa (T-stub)", Ft, piastra.FTRd, true});
             v.push_back({"Riga di bulloni tesa: ala della trave (T-stub)", Ft, ala.FTRd, true});
             v.push_back({"Taglio dei bulloni", Fv, FvRd, true});
-            v.push_back(Rapporto("Bulloni a taglio e trazione (con la forza di leva)", Fv / FvRd + FtBullone / (1.4 * FtRd)));
+            v.push_back(VerificaRapporto("Bulloni a taglio e trazione (con la forza di leva)", Fv / FvRd + FtBullone / (1.4 * FtRd)));
             v.push_back({"Punzonamento della piastra o dell'ala", FtBullone, ResistenzaPunzonamento(b, tMin, d.fu), true});
             const auto lungo = Rifollamento(b, tMin, d.fu, ex, p1, std::min(e, ePiastra), w);
             const auto traverso = Rifollamento(b, tMin, d.fu, std::min(e, ePiastra), w, ex, p1);
-            v.push_back(Rapporto("Rifollamento della piastra o dell'ala",
+            v.push_back(VerificaRapporto("Rifollamento della piastra o dell'ala",
                                  std::hypot(d.H / 4 / lungo.FbRd, d.HFuori / 4 / traverso.FbRd)));
             v.push_back({"Saldature delle ali della colonna (per mm)", fAla, fvw * r.af, true, TUnitaVerifica::ForzaPerMm});
             v.push_back({"Saldature dell'anima della colonna (per mm)", fAnima, fvw * r.aw, true, TUnitaVerifica::ForzaPerMm});
             ultime = v;
-            if (Tutte(v)) {
+            if (TutteSoddisfatte(v)) {
                 r.Verifiche = v;
                 r.Diametro = diametro, r.Spessore = tp, r.w = w, r.e = e, r.ex = ex, r.s = s;
                 r.Lp = c.h + 2 * (s + ex);
@@ -1447,7 +1438,7 @@ TTestaColonna ProgettaTestaColonna(const TDatiTestaColonna& d)
     }
     r.Verifiche = ultime;
     // Where the bolts fit, a seat no thickness makes hold is the fault.
-    Rifiuta(r, d.Sedia && geometria && !sediaVerificata ? ERR_NessunaSedia : errore);
+    RifiutaProgetto(r, d.Sedia && geometria && !sediaVerificata ? ERR_NessunaSedia : errore);
     return r;
 }
 
@@ -1460,7 +1451,7 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
     if (!ProfiloValido(t) || !numeri || d.R < 0 || d.Rsu < 0 || d.H < 0 || d.HFuori < 0 || !(d.fy > 0) ||
         !(d.fu > 0) || !(d.BetaW > 0) || !(d.fck > 0) || !(d.BMax > 0) || !(d.LMax > 0) || !std::isfinite(d.BMax) ||
         !std::isfinite(d.LMax) || d.Diametri.empty() || d.Spessori.empty()) {
-        Rifiuta(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const double fvw = ResistenzaSaldaturaUnitaria(d.fu, d.BetaW);
@@ -1514,11 +1505,11 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
                 }
                 v.push_back({"Taglio dei tirafondi", V, 4 * acc.FvRd, true});
                 if (d.Rsu > 0)
-                    v.push_back(Rapporto("Tirafondi a taglio e trazione", acc.Interazione(Ft, Fv)));
+                    v.push_back(VerificaRapporto("Tirafondi a taglio e trazione", acc.Interazione(Ft, Fv)));
                 v.push_back({"Saldature dell'ala della trave sulla piastra (per mm)", fw, fvw * a, true,
                              TUnitaVerifica::ForzaPerMm});
                 ultime = v;
-                if (!Tutte(v))
+                if (!TutteSoddisfatte(v))
                     continue;
                 acciaio = true;
                 // The concrete round the anchors, which take the uplift and
@@ -1537,7 +1528,7 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
                         const auto cv = VerificheCalcestruzzoTirafondi(k);
                         v.insert(v.end(), cv.begin(), cv.end());
                         ultime = v;
-                        if (!Tutte(cv))
+                        if (!TutteSoddisfatte(cv))
                             continue;
                     }
                 }
@@ -1559,7 +1550,7 @@ TTestaCA ProgettaTestaCA(const TDatiTestaCA& d)
         }
     }
     r.Verifiche = ultime;
-    Rifiuta(r, !entra ? ERR_SpazioInsufficiente : acciaio ? ERR_CalcestruzzoTirafondi : ERR_NessunaTestaCA);
+    RifiutaProgetto(r, !entra ? ERR_SpazioInsufficiente : acciaio ? ERR_CalcestruzzoTirafondi : ERR_NessunaTestaCA);
     return r;
 }
 

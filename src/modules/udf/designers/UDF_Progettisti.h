@@ -72,6 +72,22 @@ void FallitoSullaParte(TEsitoProgetto& r, const T& parte)
     r.Messaggio = !parte.Messaggio.empty() ? parte.Messaggio : TestoErrore(r.Errore);
 }
 
+// A design refused with `codice` and its Italian text.
+template <class T>
+void RifiutaProgetto(T& r, int codice)
+{
+    r.Progettato = false;
+    r.Errore = codice;
+    r.Messaggio = TestoErrore(codice);
+}
+
+// A combined check given as a ratio: its demand is the ratio, 1 the limit
+// (a ratio that is not a number never holds).
+TVerifica VerificaRapporto(const std::string& nome, double rapporto);
+
+// Whether every check of a design holds.
+bool TutteSoddisfatte(const std::vector<TVerifica>& v);
+
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.
 // N is the beam's axial force at the joint, either sign: the bolts take it

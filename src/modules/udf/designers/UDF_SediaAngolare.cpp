@@ -11,18 +11,6 @@ namespace {
 
 constexpr double kPiSedia = 3.14159265358979323846;
 
-bool TutteSe(const std::vector<TVerifica>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
-}
-
-void RifiutaSe(TSediaAngolare& r, int codice)
-{
-    r.Progettato = false;
-    r.Errore = codice;
-    r.Messaggio = TestoErrore(codice);
-}
-
 // Up to the next 5 mm.
 double Su5Sedia(double v) { return std::ceil(v / 5 - 1e-9) * 5; }
 
@@ -40,7 +28,7 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
         !(d.tp > 0) || !(d.bp > 0) || !(d.fy > 0) || !(d.fu > 0) || !(d.fyColonna > 0) || !(d.fuColonna > 0) ||
         !(d.kAnima > 0) || d.kAnima > 1 || d.Angolari.empty() || (ala && d.DueLati) || (d.DueAli && !ala) ||
         (ala && (!(d.w > c.tw) || !(d.Beta >= 1) || d.Beta > 2))) {
-        RifiutaSe(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const TBullone b = Bullone(d.Diametro, d.Classe);
@@ -51,7 +39,7 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
     const double piatto = ala ? c.b : c.h - 2 * c.tf - 2 * c.r, L = c.h - 2 * c.tf;
     const double ls = std::floor(piatto / 5 + 1e-9) * 5;
     if (ls < d.bp - 1e-9) {
-        RifiutaSe(r, ala ? ERR_SpazioSediaAla : ERR_SpazioSediaAngolare);
+        RifiutaProgetto(r, ala ? ERR_SpazioSediaAla : ERR_SpazioSediaAngolare);
         return r;
     }
     const double e2Min = Su5Sedia(1.5 * b.d0);
@@ -63,7 +51,7 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
     // panel.
     const double mAla = (d.w - c.tw) / 2 - 0.8 * c.r, eAla = (c.b - d.w) / 2, nAla = std::min(eAla, 1.25 * mAla);
     if (ala && !(mAla > 0)) {
-        RifiutaSe(r, ERR_SpazioSediaAla);
+        RifiutaProgetto(r, ERR_SpazioSediaAla);
         return r;
     }
     const double AColonna = 2 * c.b * c.tf + (c.h - 2 * c.tf) * c.tw + (4 - kPiSedia) * c.r * c.r;
@@ -145,7 +133,7 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
                 v.push_back({"Anima della colonna sotto un bullone della sedia (ventaglio)", tiroAnima / n, ventaglio, true});
             }
             ultime = v;
-            if (TutteSe(v)) {
+            if (TutteSoddisfatte(v)) {
                 r.Verifiche = v;
                 r.Angolare = a, r.NumBulloni = n, r.Lunghezza = ls, r.g = g, r.e1 = e1, r.e2 = e2, r.Passo = passo;
                 r.ss = ss, r.x = x, r.Tiro = tiro, r.TiroAnima = tiroAnima;
@@ -168,7 +156,7 @@ TSediaAngolare ProgettaSediaAngolare(const TDatiSediaAngolare& d)
         }
     }
     r.Verifiche = ultime;
-    RifiutaSe(r, spazio ? ERR_NessunaSediaAngolare : ala ? ERR_SpazioSediaAla : ERR_SpazioSediaAngolare);
+    RifiutaProgetto(r, spazio ? ERR_NessunaSediaAngolare : ala ? ERR_SpazioSediaAla : ERR_SpazioSediaAngolare);
     return r;
 }
 

@@ -9,20 +9,6 @@ namespace udf::progettisti {
 
 namespace {
 
-TVerifica RapportoSq(const std::string& nome, double r) { return {nome, r, 1.0, std::isfinite(r)}; }
-
-bool TutteSq(const std::vector<TVerifica>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
-}
-
-void RifiutaSq(TSquadrette& r, int codice)
-{
-    r.Progettato = false;
-    r.Errore = codice;
-    r.Messaggio = TestoErrore(codice);
-}
-
 // The checks of n bolts a line on the angle `a`, its lines g from the heel.
 std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBullone& b, const TAngolare& a, int n, double top,
                                  TSquadrette& r)
@@ -47,11 +33,11 @@ std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBull
     const double e1Anima = d.IntaglioSopra > 0 ? top - d.IntaglioSopra + d.e1 : 0;
     const auto av = Rifollamento(b, t.tw, d.fuTrave, e1Anima, d.p1, eT, 0);
     const auto ah = Rifollamento(b, t.tw, d.fuTrave, eT, 0, 0, d.p1);
-    v.push_back(RapportoSq("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
+    v.push_back(VerificaRapporto("Rifollamento dell'anima della trave", std::hypot(Fv / av.FbRd, Fh / ah.FbRd)));
     // Each angle's leg takes half of each bolt's force.
     const auto pv = Rifollamento(b, a.t, d.fu, d.e1, d.p1, d.e2, 0);
     const auto ph = Rifollamento(b, a.t, d.fu, d.e2, 0, d.e1, d.p1);
-    v.push_back(RapportoSq("Rifollamento delle squadrette sull'anima della trave",
+    v.push_back(VerificaRapporto("Rifollamento delle squadrette sull'anima della trave",
                            std::hypot(Fv / 2 / pv.FbRd, Fh / 2 / ph.FbRd)));
     // The support's bolts: each angle's row takes half of V, one shear
     // plane a side.
@@ -102,7 +88,7 @@ std::vector<TVerifica> VerificheSquadrette(const TDatiSquadrette& d, const TBull
         if (tS > 0)
             BpRd = std::min(BpRd, ResistenzaPunzonamento(b, tS, d.fuSupporto));
         v.push_back({"Punzonamento sulla faccia d'appoggio", Ft, BpRd, r.TStub.Calcolato});
-        v.push_back(RapportoSq("Bulloni sulla faccia d'appoggio a taglio e trazione", Fs / FvRd + Ft / (1.4 * FtRd)));
+        v.push_back(VerificaRapporto("Bulloni sulla faccia d'appoggio a taglio e trazione", Fs / FvRd + Ft / (1.4 * FtRd)));
     }
     // The two cleats in shear and bent at the heel (EN 1993-1-1 6.2.6,
     // 6.2.5 elastic, reduced by 6.2.8 beyond half the plastic shear).
@@ -214,7 +200,7 @@ bool CoprigiuntoAli(const TDatiSquadrette& d, double T, TSquadrette::TCoprigiunt
                 const double Lg = d.Varco + 2 * e1;
                 q.push_back({"Coprigiunto compresso nel varco (flessione per instabilità, curva c)", T,
                              ChiCurvaC(Lg, tp / std::sqrt(12.0), d.fy) * bp * tp * d.fy / GammaM1(), true});
-                if (TutteSq(q)) {
+                if (TutteSoddisfatte(q)) {
                     c.Diametro = dia, c.File = nr, c.Spessore = tp, c.Larghezza = bp;
                     c.e1 = e1, c.p1 = p1, c.w = w, c.e2 = e2, c.T = T;
                     c.Lunghezza = d.Varco + 2 * (2 * e1 + (nr - 1) * p1);
@@ -259,12 +245,12 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
         d.tSupporto < 0 || d.IntaglioSopra < 0 || d.IntaglioSotto < 0 || d.Angolari.empty() ||
         (d.Coprigiunto && (!(d.M >= 0) || !std::isfinite(d.M) || !(d.Varco >= 0) || d.SpessoriCoprigiunto.empty() ||
                            d.DiametriCoprigiunto.empty()))) {
-        RifiutaSq(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     const TBullone b = Bullone(d.Diametro, d.Classe);
     if (const int e = ControllaDistanze(b.d0, d.e1, d.e2, d.p1, 0); e != ERR_Nessuno) {
-        RifiutaSq(r, e);
+        RifiutaProgetto(r, e);
         return r;
     }
     // The room on the web: below the flange and its root, or the notch,
@@ -288,7 +274,7 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
         for (int n = 2; n <= nmax; ++n) {
             if (!d.Coprigiunto) {
                 r.Verifiche = VerificheSquadrette(d, b, a, n, top, r);
-                if (TutteSq(r.Verifiche)) {
+                if (TutteSoddisfatte(r.Verifiche)) {
                     r.Progettato = true;
                     PartiSquadrette(d, r);
                     return r;
@@ -305,7 +291,7 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
             tiro.N = std::max(d.N, 0.0) + T;
             r.Verifiche = VerificheSquadrette(spinta, b, a, n, top, r);
             Peggiori(r.Verifiche, VerificheSquadrette(tiro, b, a, n, top, r));
-            if (!TutteSq(r.Verifiche))
+            if (!TutteSoddisfatte(r.Verifiche))
                 continue;
             r.Coprigiunto = {};
             r.Coprigiunto.z = z;
@@ -320,10 +306,10 @@ TSquadrette ProgettaSquadrette(const TDatiSquadrette& d)
     }
     if (coprigiuntoCorto) {
         r.Coprigiunto = {};
-        RifiutaSq(r, postoCoprigiunto ? ERR_NessunCoprigiuntoAli : ERR_SpazioCoprigiuntoAli);
+        RifiutaProgetto(r, postoCoprigiunto ? ERR_NessunCoprigiuntoAli : ERR_SpazioCoprigiuntoAli);
         return r;
     }
-    RifiutaSq(r, posto ? ERR_NessunaSquadretta : ERR_SpazioSquadrette);
+    RifiutaProgetto(r, posto ? ERR_NessunaSquadretta : ERR_SpazioSquadrette);
     return r;
 }
 

@@ -52,13 +52,6 @@ double ModoPiastraSpessa(double fh, double t, double d, double My)
 // one passes, however the product rounds.
 bool SottoMinimoLegno(double v, double minimo) { return v > 0 && v < minimo - 1e-9 * std::max(1.0, minimo); }
 
-void RifiutaUnione(TUnioneLegno& r, int codice)
-{
-    r.Progettato = false;
-    r.Errore = codice;
-    r.Messaggio = TestoErrore(codice);
-}
-
 // The plate's hole pattern along the force: n holes a line at p1, m lines
 // at p2. The rows follow member 1's grain.
 struct TSchemaPiastra {
@@ -396,18 +389,18 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
         !(d.VSaldaturaControventi >= 0 && std::isfinite(d.VSaldaturaControventi)) ||
         !(d.FacciaSaldatura >= 0 && std::isfinite(d.FacciaSaldatura)) ||
         ((d.NSaldaturaControventi > 0 || d.VSaldaturaControventi > 0) && !(d.GolaSaldatura > 0))) {
-        RifiutaUnione(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     if (d.Connettore == TConnettoreLegno::Vite && d.d <= 6) {
-        RifiutaUnione(r, ERR_ConnettoreNonPrevisto);
+        RifiutaProgetto(r, ERR_ConnettoreNonPrevisto);
         return r;
     }
     // A force along the fasteners: bolts of the steel series only, through
     // a steel plate, with a washer on the timber.
     TBullone bullone;
     if (!(d.Fassiale >= 0 && std::isfinite(d.Fassiale)) || (d.Fassiale > 0 && !(d.fc90k1 > 0)) || d.Gruppi < 1) {
-        RifiutaUnione(r, ERR_DatiNonValidi);
+        RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
     if (d.Fassiale > 0) {
@@ -421,12 +414,12 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
                 ok = false;
             }
         if (!ok) {
-            RifiutaUnione(r, ERR_TiroNonPrevisto);
+            RifiutaProgetto(r, ERR_TiroNonPrevisto);
             return r;
         }
     }
     if (int e = ControllaDistanzeLegno(d.Connettore, d.d, d.Alfa1, d.Distanze); e != ERR_Nessuno) {
-        RifiutaUnione(r, e);
+        RifiutaProgetto(r, e);
         return r;
     }
     {
@@ -444,26 +437,26 @@ TUnioneLegno VerificaUnioneLegno(const TDatiUnioneLegno& d)
                       : d.EstremiCaricati && SottoMinimoLegno(d.Distanze.a3c, m.a3t) ? ERR_A3cDueVersi
                                                                                       : ERR_Nessuno;
         if (e != ERR_Nessuno) {
-            RifiutaUnione(r, e);
+            RifiutaProgetto(r, e);
             return r;
         }
     }
     if (legno2)
         if (int e = ControllaDistanzeLegno(d.Connettore, d.d, d.Alfa2, d.Distanze2); e != ERR_Nessuno) {
-            RifiutaUnione(r, e);
+            RifiutaProgetto(r, e);
             return r;
         }
     if (d.AcciaioLegno) {
         // The plate's holes keep the steel's own least distances.
         r.d0 = d.ForoPiastra > 0 ? d.ForoPiastra : d.d + 1;
         if (r.d0 < d.d) {
-            RifiutaUnione(r, ERR_DatiNonValidi);
+            RifiutaProgetto(r, ERR_DatiNonValidi);
             return r;
         }
         for (const auto& s : SchemiPiastra(d))
             if (int e = ControllaDistanze(r.d0, d.E1Piastra, d.E2Piastra, s.n > 1 ? s.p1 : 0, s.m > 1 ? s.p2 : 0);
                 e != ERR_Nessuno) {
-                RifiutaUnione(r, e);
+                RifiutaProgetto(r, e);
                 return r;
             }
     }
