@@ -37,9 +37,15 @@ struct Stato {
     const quarnet::Tpdl_Dati_Output_ProgTCont& o;
 };
 
+// The results of span `a`: a phase the run did not compute keeps no list at
+// all, and shows no rows rather than stopping the window; a span outside a
+// list the run wrote is an error.
 template <class V>
-const auto& Campata(const std::vector<V>& v, int a)
+const V& DellaCampata(const std::vector<V>& v, int a)
 {
+    static const V vuoto{};
+    if (v.empty())
+        return vuoto;
     return vantor::At(v, a);
 }
 
@@ -139,7 +145,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
     const std::array<bool, 3> defFase2{o.Presenti[1] != 0, o.Presenti[2] != 0, o.Presenti[3] != 0};
 
     auto AggiungiRigheResistenzaFase1 = [&](TNxPropertyItem* p) {
-        GruppoSezioni(s, p, "Resistenza", Campata(o.ResistFase1, a), "Sez. ",
+        GruppoSezioni(s, p, "Resistenza", DellaCampata(o.ResistFase1, a), "Sez. ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Resist_Elem& e) {
                           AggiungiVoce(ins, r, "Vsd [daN]", Testo(FmtV, e.Vsd));
                           AggiungiVoce(ins, r, "Msd [daNm]", Testo(FmtV, e.Msd / 100));
@@ -164,7 +170,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
                       });
     };
     auto AggiungiRigheFlessione = [&](TNxPropertyItem* p) {
-        GruppoSezioni(s, p, "Flessione", Campata(o.Flessione, a), "Sez. ",
+        GruppoSezioni(s, p, "Flessione", DellaCampata(o.Flessione, a), "Sez. ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e) {
                           AggiungiVoce(ins, r, "Msd [daNm]", Testo(FmtV, e.Msd / 100));
                           AggiungiVoce(ins, r, "Mrd [daNm]", Testo(FmtV, e.Mrd / 100));
@@ -172,7 +178,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
                       });
     };
     auto AggiungiRigheResistenzaNM = [&](TNxPropertyItem* p) {
-        GruppoSezioni(s, p, "Resistenza", Campata(o.Flessione, a), "Sez ",
+        GruppoSezioni(s, p, "Resistenza", DellaCampata(o.Flessione, a), "Sez ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Flex_ValRes_Camp& e) {
                           AggiungiVoce(ins, r, "Nsd [daN]", Testo(FmtV, e.Nsd));
                           AggiungiVoce(ins, r, "Msd [daNm]", Testo(FmtV, e.Msd / 100));
@@ -182,7 +188,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
                       });
     };
     auto AggiungiRigheTaglio = [&](TNxPropertyItem* p) {
-        GruppoSezioni(s, p, "Taglio", Campata(o.Taglio, a), "Sez. ",
+        GruppoSezioni(s, p, "Taglio", DellaCampata(o.Taglio, a), "Sez. ",
                       [&](TNxPropertyItem* r, const quarnet::Tpdl_RisVer_Taglio_Elem& e) {
                           AggiungiVoce(ins, r, "Vsd [daN]", Testo(FmtV, e.Vsd));
                           AggiungiVoce(ins, r, "Vrd [daN]", Testo(FmtV, e.Vrd));
@@ -200,7 +206,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
         if (!defFase1)
             return;
         auto* g = AggiungiVoce(ins, p, "Deformabilità");
-        const auto& e = Campata(o.DefFase1, a);
+        const auto& e = DellaCampata(o.DefFase1, a);
         RigheDeformabilita(s, g, e);
         CercaCoefMinNeiFigli(*g);
         // The phase-1 deflection fails the group only when the
@@ -216,7 +222,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
             if (!defFase2[k])
                 continue;
             auto* sg = AggiungiVoce(ins, g, titoli[k]);
-            RigheDeformabilita(s, sg, Campata(*v[k], a));
+            RigheDeformabilita(s, sg, DellaCampata(*v[k], a));
             Chiudi(*sg);
         }
         Chiudi(*g);
@@ -227,7 +233,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
         static const char* const titoli[2] = {"Frequente", "Quasi permanente"};
         for (std::size_t k = 0; k < 2; ++k) {
             auto* sg = AggiungiVoce(ins, g, titoli[k]);
-            const auto& sez = Campata(*v[k], a);
+            const auto& sez = DellaCampata(*v[k], a);
             for (std::size_t i = 0; i < sez.size(); ++i) {
                 if (sez[i].Presente == 0)
                     continue;
@@ -245,7 +251,7 @@ void MostraRisultatiSolaioInInspector(TNextInspector& ins, const TDatiInspectorS
     auto AggiungiRighePioli = [&](TNxPropertyItem* p) {
         auto* g = AggiungiVoce(ins, p, "Pioli connettori");
         auto* gr = AggiungiVoce(ins, g, "Resistenza");
-        const auto& sez = Campata(o.Pioli, a);
+        const auto& sez = DellaCampata(o.Pioli, a);
         for (std::size_t i = 0; i < sez.size(); ++i) {
             const auto& e = sez[i];
             auto* r = AggiungiVoce(ins, gr, "Sez. " + std::to_string(i + 1));
