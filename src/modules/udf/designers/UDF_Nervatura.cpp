@@ -45,15 +45,7 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
     const double FwRd = ResistenzaSaldatura(d.a, std::min(d.fuPiastra, d.fuSupporto), d.BetaW);
     for (int n = 2; n <= nmax; ++n) {
         const double hp = 2 * d.e1 + (n - 1) * d.p1;
-        double zmax = 0, s2 = 0;
-        for (int i = 0; i < n; ++i) {
-            const double z = (i - (n - 1) / 2.0) * d.p1;
-            zmax = std::max(zmax, std::abs(z));
-            s2 += z * z;
-        }
-        // The top bolt: its share of V and of N and the group's turn about
-        // its centre, the two across the row added whatever N's sign.
-        const double Fv = d.V / n, Fh = std::abs(d.N) / n + d.V * ecc * zmax / s2;
+        const auto [Fv, Fh] = ForzeBulloneFila(n, d.p1, d.V, d.N, ecc);
         std::vector<TVerifica> v;
         v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
         // Across the rib the web pulls each bolt (Table 3.4): in tension,

@@ -80,6 +80,18 @@ bool TutteSoddisfatte(const std::vector<TVerifica>& v)
     return std::all_of(v.begin(), v.end(), [](const TVerifica& x) { return x.Soddisfatta(); });
 }
 
+std::pair<double, double> ForzeBulloneFila(int n, double p1, double V, double N, double ecc)
+{
+    double zmax = 0, s2 = 0;
+    for (int i = 0; i < n; ++i) {
+        const double z = (i - (n - 1) / 2.0) * p1;
+        zmax = std::max(zmax, std::abs(z));
+        s2 += z * z;
+    }
+    // The two across the row added whatever N's sign.
+    return {V / n, std::abs(N) / n + V * ecc * zmax / s2};
+}
+
 bool TEsitoProgetto::Verificato() const
 {
     return Progettato && Errore == ERR_Nessuno && !Verifiche.empty() && TutteSoddisfatte(Verifiche);
@@ -123,15 +135,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
     const double FwRd = ResistenzaSaldatura(d.a, d.fuPiastra, d.BetaW);
     for (int n = NumBulloni > 0 ? NumBulloni : 2; n <= (NumBulloni > 0 ? NumBulloni : nmax); ++n) {
         const double hp = 2 * d.e1 + (n - 1) * d.p1;
-        double zmax = 0, s2 = 0;
-        for (int i = 0; i < n; ++i) {
-            const double z = (i - (n - 1) / 2.0) * d.p1;
-            zmax = std::max(zmax, std::abs(z));
-            s2 += z * z;
-        }
-        // The top bolt: its share of V and of N and the group's turn about
-        // its centre, the two across the row added whatever N's sign.
-        const double Fv = d.V / n, Fh = std::abs(d.N) / n + d.V * ecc * zmax / s2;
+        const auto [Fv, Fh] = ForzeBulloneFila(n, d.p1, d.V, d.N, ecc);
         std::vector<TVerifica> v;
         v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
         // Across the plate the web pulls each bolt (Table 3.4): in tension,

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/udf/designers/UDF_PartiUnione.h"
@@ -87,6 +88,11 @@ TVerifica VerificaRapporto(const std::string& nome, double rapporto);
 
 // Whether every check of a design holds.
 bool TutteSoddisfatte(const std::vector<TVerifica>& v);
+
+// The top bolt of one vertical row of `n` at pitch `p1` under the shear V
+// at eccentricity `ecc` and the axial force N: along the row its share of
+// V, across it its share of N and the group's turn about its centre.
+std::pair<double, double> ForzeBulloneFila(int n, double p1, double V, double N, double ecc);
 
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.

@@ -936,6 +936,24 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
     esitoParte.clear();
     documentoProprio = proprio;
     TChiudi chiudi;
+    // The web's rows under each half weld (`larghezza` the name of its
+    // width), then its checks, which follow the plate's in the joint's list.
+    const auto animaSottoISaldature = [&](const char* larghezza) {
+        const char* lati[] = {"Sotto", "Sopra"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& w = p.Anima[i];
+            if (w.Presente)
+                Riga(std::string(lati[i]) + " la trave: " + larghezza + " = " + F(w.b1, 1) + " mm, Lv = " +
+                     Mm(w.Lv) + " mm, F = " + F(w.F / 1e3) + " kN, P = " + F(w.P / 1e3) + " kN" +
+                     (w.C > 0 ? ", C = " + F(w.C / 1e6) + " kNm, CRd = " + F(w.CRd / 1e6) + " kNm" : ""));
+        }
+        TEsitoProgetto q = p;
+        q.Verifiche.assign(p.Verifiche.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                     p.Verifiche.size(), p.Controvento.Verifiche.size() +
+                                                                             p.Flangia.Verifiche.size())),
+                           p.Verifiche.end());
+        Verifiche(q, VerificataInParte(p.Parziale));
+    };
     if (p.Flangia.Verificato() && ala) {
         Riga("");
         Riga(vantor::Rtf_B1 + std::string("Colonna sotto le saldature dei fazzoletti sull'ala") + vantor::Rtf_B0);
@@ -948,20 +966,7 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
              "alla saldatura, CRd = 2 mpl Lv, mpl = tf² fy / 4 γM0 = " + F(p.mplAnima, 1) +
              " Nmm/mm (l'anima sotto non contata), e F / P + C / CRd ≤ 1" +
              (due ? "; i fazzoletti di ciascuna ala sommati sulla sua, la peggiore delle due" : ""));
-        const char* lati[] = {"Sotto", "Sopra"};
-        for (std::size_t i = 0; i < 2; ++i) {
-            const auto& w = p.Anima[i];
-            if (w.Presente)
-                Riga(std::string(lati[i]) + " la trave: beff = " + F(w.b1, 1) + " mm, Lv = " + Mm(w.Lv) +
-                     " mm, F = " + F(w.F / 1e3) + " kN, P = " + F(w.P / 1e3) + " kN" +
-                     (w.C > 0 ? ", C = " + F(w.C / 1e6) + " kNm, CRd = " + F(w.CRd / 1e6) + " kNm" : ""));
-        }
-        TEsitoProgetto q = p;
-        q.Verifiche.assign(p.Verifiche.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                     p.Verifiche.size(), p.Controvento.Verifiche.size() +
-                                                                             p.Flangia.Verifiche.size())),
-                           p.Verifiche.end());
-        Verifiche(q, VerificataInParte(p.Parziale));
+        animaSottoISaldature("beff");
         return a && c;
     }
     if (p.Flangia.Verificato()) {
@@ -976,21 +981,7 @@ bool RelazioneFlangiaControvento(const std::filesystem::path& file, const TDatiF
              "ortogonale al fazzoletto, il suo momento C inflette l'anima attorno alla saldatura, CRd = 2 mpl Lv, "
              "e F / P + C / CRd ≤ 1; due fazzoletti schiena contro schiena sulle due facce sommano le forze sul "
              "più corto");
-        const char* lati[] = {"Sotto", "Sopra"};
-        for (std::size_t i = 0; i < 2; ++i) {
-            const auto& w = p.Anima[i];
-            if (w.Presente)
-                Riga(std::string(lati[i]) + " la trave: b1 = " + F(w.b1, 1) + " mm, Lv = " + Mm(w.Lv) +
-                     " mm, F = " + F(w.F / 1e3) + " kN, P = " + F(w.P / 1e3) + " kN" +
-                     (w.C > 0 ? ", C = " + F(w.C / 1e6) + " kNm, CRd = " + F(w.CRd / 1e6) + " kNm" : ""));
-        }
-        // Its checks follow the plate's in the joint's list.
-        TEsitoProgetto q = p;
-        q.Verifiche.assign(p.Verifiche.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                     p.Verifiche.size(), p.Controvento.Verifiche.size() +
-                                                                             p.Flangia.Verifiche.size())),
-                           p.Verifiche.end());
-        Verifiche(q, VerificataInParte(p.Parziale));
+        animaSottoISaldature("b1");
         return a && c;
     }
     Riga("");
