@@ -830,24 +830,8 @@ void TFormMod3D::Sincronizza()
 
 void TFormMod3D::FiltraTelaio(corlin::TScenaPanel3D& s) const
 {
-    if (PianoSolo >= 0)
-        std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return o.Piano != PianoSolo; });
-    if (TelaioSolo <= 0 || !Stato.inpF)
-        return;
-    const auto fili = Stato.inpF->Telai.getFili(TelaioSolo);
-    auto nelTelaio = [&](const corlin::TOggettoPanel3D& o) {
-        if (o.Codice == 0)
-            return true;
-        int32_t n = 0;
-        TTipoElemMod3d t = EM_None;
-        decodificaIdRef(o.Codice, n, t);
-        if (t == EM_Asta)
-            return o.Telaio == TelaioSolo;
-        if (t == EM_Nodo)
-            return std::find(fili.begin(), fili.end(), o.Telaio) != fili.end();
-        return false;
-    };
-    std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return !nelTelaio(o); });
+    if (Stato.inpF)
+        FiltraPianoTelaio(*Stato.inpF, s, PianoSolo, TelaioSolo);
 }
 
 corlin::TScenaPanel3D TFormMod3D::ScenaSelezione()

@@ -312,6 +312,15 @@ std::vector<std::vector<TPunto3>> FaccePlatea(double spessore, const std::vector
     return facce;
 }
 
+namespace {
+
+bool FacciaTrasparente(const TOggettoPanel3D& o)
+{
+    return o.Forma == TFormaOggettoPanel3D::Faccia && (o.Tipo == TElemTipo::Solaio || o.Tipo == TElemTipo::Platea);
+}
+
+} // namespace
+
 TScenaPlot ScenaPlot(const TScenaPanel3D& s)
 {
     TScenaPlot r;
@@ -330,8 +339,10 @@ TScenaPlot ScenaPlot(const TScenaPanel3D& s)
             for (const auto& q : o.P)
                 for (std::size_t k = 0; k < 3; ++k)
                     centro[k] += q[k] / static_cast<double>(o.P.size());
-            r.Poligoni.push_back({o.P, (o.Colore & 0x00FFFFFF) | 0xC0000000u, true, centro});
-            r.Poligoni.push_back({o.P, 0xFF606060, false, centro});
+            const bool trasparente = FacciaTrasparente(o);
+            r.Poligoni.push_back(
+                {o.P, (o.Colore & 0x00FFFFFF) | ((trasparente ? AlfaSolaio : AlfaFacce) << 24), true, centro, trasparente});
+            r.Poligoni.push_back({o.P, 0xFF606060, false, centro, trasparente});
             break;
         }
         }
@@ -364,7 +375,10 @@ std::vector<int32_t> BufferSelezione(const TScenaPanel3D& s, const TCameraPlot& 
                     centro[k] += q[k] / static_cast<double>(o.P.size());
             facce.emplace_back(c.Profondita(centro), &o);
         }
-    std::stable_sort(facce.begin(), facce.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(facce.begin(), facce.end(), [](const auto& a, const auto& b) {
+        const bool ta = FacciaTrasparente(*a.second), tb = FacciaTrasparente(*b.second);
+        return ta != tb ? ta : a.first < b.first;
+    });
     for (const auto& [d, o] : facce) {
         std::vector<std::array<double, 2>> q;
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;

@@ -32,6 +32,10 @@ struct TOggettoPanel3D {
     int32_t Piano = 0, Telaio = 0;
     TElemTipo Tipo = TElemTipo::Nessuno;
     TMaterial Materiale = TMaterial::Nessuno;
+    // For a symbol that cannot be picked (Codice 0: a restraint, a load, a
+    // local axis), the pick code of the element it is drawn for, so that
+    // the storey and frame filters treat it as that element; 0 for none.
+    int32_t Riferimento = 0;
 };
 
 struct TScenaPanel3D {
@@ -156,11 +160,17 @@ std::vector<std::vector<TPunto3>> FacceAstaEx(const std::vector<std::array<doubl
                                               const TPunto3& b, const TPunto3& s, const TPunto3& t);
 
 // The picture of the items in the shape the result plot draws: faces
-// filled, a little transparent, with their outline; spheres as dots.
+// filled, a little transparent, with their outline; spheres as dots. The
+// faces of slabs and rafts (TElemTipo Solaio, Platea) are see-through
+// (alpha AlfaSolaio) and drawn after every other face, so that the
+// columns and beams they would cover show under them.
+inline constexpr uint32_t AlfaFacce = 0xC0, AlfaSolaio = 0x50;
 TScenaPlot ScenaPlot(const TScenaPanel3D& s);
 
 // The pick buffer: one code per pixel (row-major, w × h), 0 for nothing.
-// Faces from the farthest, then lines 5 pixels wide, then nodes as discs.
+// Faces from the farthest, then lines 5 pixels wide, then nodes as discs;
+// the see-through faces of slabs and rafts under every other face, so that
+// a member seen through a slab is picked where it shows.
 std::vector<int32_t> BufferSelezione(const TScenaPanel3D& s, const TCameraPlot& c, int w, int h);
 
 } // namespace corlin

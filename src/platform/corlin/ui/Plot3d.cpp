@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -119,15 +120,18 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     if (!s.Poligoni.empty()) {
         // Faces from the farthest, so that nearer ones cover them; the faces
         // of one element share its centre and keep their order, its outline
-        // last.
-        std::vector<std::pair<double, std::size_t>> ordine;
+        // last. The see-through faces (slabs, rafts) after all the others,
+        // from the farthest among themselves: sorted by their centre among
+        // the members' faces, a slab's large panel would be laid over the
+        // columns under it.
+        std::vector<std::tuple<bool, double, std::size_t>> ordine;
         ordine.reserve(s.Poligoni.size());
         for (std::size_t i = 0; i < s.Poligoni.size(); ++i)
-            ordine.emplace_back(Camera.Profondita(s.Poligoni[i].Centro), i);
+            ordine.emplace_back(s.Poligoni[i].Trasparente, Camera.Profondita(s.Poligoni[i].Centro), i);
         std::sort(ordine.begin(), ordine.end());
         p.setRenderHint(QPainter::Antialiasing, false);
         QPolygonF poly;
-        for (const auto& [d, i] : ordine) {
+        for (const auto& [t, d, i] : ordine) {
             const auto& f = s.Poligoni[i];
             poly.clear();
             for (const auto& q : f.p) {
