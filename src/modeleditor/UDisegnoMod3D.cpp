@@ -195,6 +195,30 @@ void MarcaSimboli(corlin::TScenaPanel3D& sc, std::size_t da, int32_t codice, int
         o.Riferimento = codice;
         o.Piano = piano;
         o.Telaio = telaio;
+        o.Tipo = corlin::TElemTipo::Simbolo;
+    }
+}
+
+// The panel's element kind and material of the items drawn from item `da`
+// on, for its property tables.
+void MarcaTipo(corlin::TScenaPanel3D& sc, std::size_t da, corlin::TElemTipo tipo, corlin::TMaterial materiale)
+{
+    for (std::size_t i = da; i < sc.Oggetti.size(); ++i)
+        if (sc.Oggetti[i].Codice != 0) {
+            sc.Oggetti[i].Tipo = tipo;
+            sc.Oggetti[i].Materiale = materiale;
+        }
+}
+
+corlin::TMaterial MaterialePanel3D(int mater)
+{
+    // The section's material kind, as ColoreMateriale reads it.
+    switch (mater) {
+    case 0: return corlin::TMaterial::Calcestruzzo;
+    case 1: case 2: return corlin::TMaterial::Acciaio;
+    case 3: return corlin::TMaterial::Legno;
+    case 4: return corlin::TMaterial::Muratura;
+    default: return corlin::TMaterial::Altro;
     }
 }
 
@@ -397,6 +421,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     c = ColorePuntoControllo;
                 }
                 DisegnaSfera(sc, Codice(a, EM_Nodo), p, c, r, ev, livello, telaio);
+                sc.Oggetti.back().Tipo = corlin::TElemTipo::Nodo;
                 if (etichette && !s.Giu(TB_Visualizza_NoNum)) {
                     std::string t;
                     if (s.Giu(TB_Visualizza_NumLocale))
@@ -472,9 +497,15 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                 A = {A[0] + d[0], A[1] + d[1], A[2] + d[2]};
                 B = {B[0] - d[0], B[1] - d[1], B[2] - d[2]};
             }
+            const std::size_t daAsta = sc.Oggetti.size();
             DisegnaLinea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
             if (s.Giu(TB_Visione_Solida))
                 SolidoAsta(sc, m, a, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev, piano, par.telaio);
+            MarcaTipo(sc, daAsta,
+                      a.TipoAsta == TTipoAsta::Trave      ? corlin::TElemTipo::Trave
+                      : a.TipoAsta == TTipoAsta::Pilastro ? corlin::TElemTipo::Pilastro
+                                                          : corlin::TElemTipo::Controvento,
+                      MaterialePanel3D(par.mater));
             const std::size_t simboli = sc.Oggetti.size();
             // Local axes of the highlighted member, those its local loads act in.
             if (etichette && ev && s.Giu(TB_SRLocale))

@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -499,6 +501,20 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         Panel3D1->PosizioneIniziale();
         Panel3D1->VisualizzaTutto();
     });
+    {
+        auto* menu = new QMenu(this);
+        FrameOpzioni = new TFPanel3D_Frame_Opzioni(Panel3D1, menu);
+        auto* wa = new QWidgetAction(menu);
+        wa->setDefaultWidget(FrameOpzioni);
+        menu->addAction(wa);
+        AzioneOpzioni = new QAction(QStringLiteral("Proprietà"), this);
+        AzioneOpzioni->setObjectName(QStringLiteral("AzioneOpzioni"));
+        AzioneOpzioni->setMenu(menu);
+        panel2->insertAction(SpeedButton1, AzioneOpzioni);
+        if (auto* b = qobject_cast<QToolButton*>(panel2->widgetForAction(AzioneOpzioni)))
+            b->setPopupMode(QToolButton::InstantPopup);
+        connect(FrameOpzioni, &TFPanel3D_Frame_Opzioni::Cambiato, this, [this] { Ridisegna(); });
+    }
     connect(Panel3D1, &TPanel3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
     connect(CBNodoSuAsse, &QCheckBox::toggled, this, [this](bool v) { Stato.SpezzaSoloSuAsse = v; });
     // The frame and storey list: all, one frame, or one storey.
@@ -832,6 +848,7 @@ void TFormMod3D::FiltraTelaio(corlin::TScenaPanel3D& s) const
 {
     if (Stato.inpF)
         FiltraPianoTelaio(*Stato.inpF, s, PianoSolo, TelaioSolo);
+    corlin::ApplicaTabelleProprieta(s, Panel3D1->TabelleProprieta);
 }
 
 corlin::TScenaPanel3D TFormMod3D::ScenaSelezione()
