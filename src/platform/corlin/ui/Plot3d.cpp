@@ -386,7 +386,7 @@ TFPanel3D_Frame_Opzioni::TFPanel3D_Frame_Opzioni(TPanel3D* pannello, QWidget* pa
     Elenco->setColumnCount(3);
     Elenco->setHeaderLabels({QStringLiteral("Proprietà"), QStringLiteral("Visibile"), QStringLiteral("Trasparente")});
     Elenco->setRootIsDecorated(true);
-    Elenco->setMinimumSize(300, 360);
+    Elenco->setMinimumSize(340, 360);
     l->addWidget(Elenco);
     auto* predefinite = new QPushButton(QStringLiteral("Predefinite"), this);
     l->addWidget(predefinite);
@@ -414,7 +414,8 @@ void TFPanel3D_Frame_Opzioni::Aggiorna()
         }
         radice->setExpanded(true);
     }
-    Elenco->resizeColumnToContents(0);
+    for (int c = 0; c < 3; ++c)
+        Elenco->resizeColumnToContents(c);
     caricando_ = false;
 }
 
