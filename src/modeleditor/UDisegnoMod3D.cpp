@@ -664,12 +664,34 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                 continue;
             TDisegnoFrp3D d;
             m.GestioneFrp_Disegna3D(t, s.Giu(TB_Visione_Solida), d);
-            for (const auto& q : d.Quadrilateri)
+            // Each piece goes with the member, joint or wall it is bonded
+            // to, through the storey and frame filters and the tables.
+            auto portatore = [&](const TRifFrp3D& r) {
+                const std::size_t da = sc.Oggetti.size() - 1;
+                int32_t codice = 0;
+                int telaio = 0;
+                if (r.Portatore == TPortatoreFrp3D::Asta) {
+                    codice = Codice(m.GestioneAste.getIdGlobale(r.Piano, r.Numero), EM_Asta);
+                    telaio = getParametriAsta(m, s.ParametriAste, r.Piano, r.Numero).telaio;
+                } else if (r.Portatore == TPortatoreFrp3D::Nodo) {
+                    codice = Codice(m.GestioneNodi.getIdGlobale(r.Piano, r.Numero), EM_Nodo);
+                    telaio = m.GestioneNodi.getNodo(r.Piano, r.Numero).Tipo == 0 ? r.Numero : 0;
+                } else {
+                    codice = Codice(m.Muri.getIdGlobale(r.Piano, r.Numero), EM_Muro);
+                }
+                MarcaSimboli(sc, da, codice, r.Piano, telaio);
+                sc.Oggetti.back().Tipo = corlin::TElemTipo::Nessuno;
+            };
+            for (const auto& q : d.Quadrilateri) {
                 DisegnaFacciaDoppia(sc, 0, {{q.P[0].X, q.P[0].Y, q.P[0].Z}, {q.P[1].X, q.P[1].Y, q.P[1].Z},
                                {q.P[2].X, q.P[2].Y, q.P[2].Z}, {q.P[3].X, q.P[3].Y, q.P[3].Z}},
                        0xFF202020, false, 0, 0);
-            for (const auto& g : d.Segmenti)
+                portatore(q.Rif);
+            }
+            for (const auto& g : d.Segmenti) {
                 DisegnaLinea(sc, 0, {g.A.X, g.A.Y, g.A.Z}, {g.B.X, g.B.Y, g.B.Z}, 0xFF202020, 1.5f, false, 0, 0);
+                portatore(g.Rif);
+            }
         }
     }
     // Load from the area between two members: each member clicked joined to

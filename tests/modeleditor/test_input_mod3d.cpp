@@ -838,3 +838,50 @@ TEST(DisegnoMod3D, FiltriDiPianoETelaioSuNumeriESimboli)
         EXPECT_NE(std::find(fili.begin(), fili.end(), num), fili.end()) << num;
     }
 }
+
+// FRP wraps drawn on a member go with it through the storey and frame
+// filters (they were drawn on storey 0, frame 0: gone with storey 1 shown,
+// left floating with any frame). The first column of storey 1 of the
+// framed example wrapped over its whole height by 6 strips 10 cm wide
+// (24 faces in the solid view).
+TEST(DisegnoMod3D, RinforziConLaLoroAsta)
+{
+    auto m = EsempioTelai();
+    nubrel::TRecordFrp r;
+    r.Imposta(1, 1, 1, 1, 0);
+    r.Byte.Set<uint8_t>(252, 1);
+    r.Byte.Set<float>(253, 100);
+    r.Byte.Set<int32_t>(257, 6);
+    r.Byte.Set<float>(261, 10);
+    r.Byte.Set<uint8_t>(265, 1);
+    r.Byte.Set<float>(266, 0.165f);
+    m->GestioneAste.MutElem(1, 1).Asta.IdFrp = m->AggiungiFrp(r);
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.ImpostaGiu(TBottoneMod3D::TB_Visione_Solida, true);
+    s.ImpostaGiu(TBottoneMod3D::TB_FrpCls, true);
+    const int32_t colonna = codificaIdRef(m->GestioneAste.getIdGlobale(1, 1), EM_Asta);
+    const auto tutta = Panel3D1Paint(*m, s, false);
+    auto strisce = [&](const corlin::TScenaPanel3D& sc) {
+        return std::count_if(sc.Oggetti.begin(), sc.Oggetti.end(), [&](const corlin::TOggettoPanel3D& o) {
+            return o.Codice == 0 && o.Riferimento == colonna && o.Forma == corlin::TFormaOggettoPanel3D::Faccia;
+        });
+    };
+    auto colonnaC = [&](const corlin::TScenaPanel3D& sc) {
+        return std::any_of(sc.Oggetti.begin(), sc.Oggetti.end(), [&](const auto& o) { return o.Codice == colonna; });
+    };
+    ASSERT_EQ(strisce(tutta), 24);
+    struct Caso {
+        int piano, telaio;
+    };
+    for (const Caso c : {Caso{1, 0}, Caso{2, 0}, Caso{0, 0}, Caso{-1, 1}, Caso{-1, 2}, Caso{-1, 4}}) {
+        SCOPED_TRACE(std::to_string(c.piano) + " " + std::to_string(c.telaio));
+        auto sc = tutta;
+        FiltraPianoTelaio(*m, sc, c.piano, c.telaio);
+        EXPECT_EQ(strisce(sc), colonnaC(sc) ? 24 : 0);
+    }
+    auto sc = tutta;
+    FiltraPianoTelaio(*m, sc, 1, 0);
+    EXPECT_TRUE(colonnaC(sc));
+    EXPECT_EQ(strisce(sc), 24);
+}
