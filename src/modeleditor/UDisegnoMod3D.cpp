@@ -607,7 +607,12 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
     piastre(m.SolaiMaglie, EM_SolaioMaglia, 0xFFB0D0E8);
 
     // Load elements: the floor panels without a slab mesh, the balconies and
-    // the infills between two fixed lines.
+    // the infills between two fixed lines. A floor panel or a balcony is a
+    // slab to the panel: see-through over the members under it.
+    auto Impalcato = [](corlin::TOggettoPanel3D& o) {
+        o.Tipo = corlin::TElemTipo::Solaio;
+        o.Trasparente = true;
+    };
     const auto& gc = m.Carichi;
     for (int piano = 0; piano <= gc.numPiani(); ++piano)
         for (int num = 1; num <= gc.numElementi(piano); ++num) {
@@ -627,6 +632,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                        {P3(f1.X, f1.Y, z), P3(f2.X, f2.Y, z), P3(static_cast<float>(f2.X + ox), static_cast<float>(f2.Y + oy), z),
                         P3(static_cast<float>(f1.X + ox), static_cast<float>(f1.Y + oy), z)},
                        ev ? 0xFFFF80FF : colore, ev, piano, 0);
+                Impalcato(sc.Oggetti.back());
             };
             if (c.Tipo == 5) {
                 if (m.SolaiMaglie.getNumMagliaFF(c.Filo1, c.Filo2, piano, 0) == 0)
@@ -646,6 +652,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     p.push_back(P3(static_cast<float>(v.X), static_cast<float>(v.Y), z));
                 const bool ev = evidenziato(tipo, id);
                 DisegnaFacciaDoppia(sc, Codice(id, tipo), std::move(p), ev ? 0xFFFF80FF : 0xFFE0D0A0, ev, piano, 0);
+                Impalcato(sc.Oggetti.back());
             }
             if (c.TipoTamponamento > 0 && piano >= 1 && tipoDisegnabile(s, EM_Tamponamento, passo)) {
                 const float z0 = static_cast<float>(m.DatiGenModello.getQuotaPiano(piano - 1));
