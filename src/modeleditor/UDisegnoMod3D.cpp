@@ -68,9 +68,11 @@ std::pair<double, double> IngombroSezione(const vantor2::TSezione& z)
     }
 }
 
-// The outline of a tee, an angle or an I shape in its local y, z, centred
-// on the box it fits in (the box the other shapes are drawn as); empty for
-// the other shapes.
+// The outline of a tee, an angle or an I shape in its local y, z about its
+// centroid, where the calculation's axis runs (its section properties are
+// taken about it): a tee's web hangs below the axis by more than half the
+// depth, an angle's corner lies off the axis both ways. Empty for the
+// other shapes, whose centroid is the centre of their box.
 std::vector<std::array<double, 2>> ContornoSezione(const vantor2::TSezione& z)
 {
     const auto f = FormaTipologia(z.Forma);
@@ -79,21 +81,30 @@ std::vector<std::array<double, 2>> ContornoSezione(const vantor2::TSezione& z)
     const auto anelli = vantor2::VerticiSezione(z);
     if (anelli.empty() || anelli.front().size() < 3)
         return {};
-    double y0 = 1e300, y1 = -1e300, z0 = 1e300, z1 = -1e300;
-    for (const auto& p : anelli.front()) {
-        y0 = std::min(y0, static_cast<double>(p.X)), y1 = std::max(y1, static_cast<double>(p.X));
-        z0 = std::min(z0, static_cast<double>(p.Y)), z1 = std::max(z1, static_cast<double>(p.Y));
+    const auto& v = anelli.front();
+    // The centroid of the outline's area (the shoelace sums).
+    double a2 = 0, sy = 0, sz = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto& p = v[i];
+        const auto& q = v[(i + 1) % v.size()];
+        const double c = static_cast<double>(p.X) * q.Y - static_cast<double>(q.X) * p.Y;
+        a2 += c;
+        sy += (static_cast<double>(p.X) + q.X) * c;
+        sz += (static_cast<double>(p.Y) + q.Y) * c;
     }
+    if (!(std::abs(a2) > 0))
+        return {};
+    const double yg = sy / (3 * a2), zg = sz / (3 * a2);
     std::vector<std::array<double, 2>> r;
-    for (const auto& p : anelli.front())
-        r.push_back({p.X - (y0 + y1) / 2, p.Y - (z0 + z1) / 2});
+    for (const auto& p : v)
+        r.push_back({p.X - yg, p.Y - zg});
     return r;
 }
 
 // "Visione solida": the member as its section swept along its axis from A
 // to B (its end offsets added): tees, angles and I shapes by their
-// outline, round sections as the panel's cylinder, the other shapes as the
-// box they fit in; a column-like member
+// outline about its centroid, round sections as the panel's cylinder, the
+// other shapes as the box they fit in; a column-like member
 // stands vertical over its lower end. The section lies on the local axes
 // the calculation gives the member (AssiLocaliAsta: its rotation, its
 // type's angle, a column's quarter turn), the axes its local loads are
@@ -165,9 +176,50 @@ std::optional<std::array<TPunto3, 3>> AssiLocaliAsta(const TInputMovra& m, const
 
 namespace {
 
-void Testo(corlin::TScenaPanel3D& sc, TPunto3 p, std::string t)
+// A label of the element of pick code `codice`, on its storey and frame,
+// so that the storey and frame filters keep it with its element.
+void Testo(corlin::TScenaPanel3D& sc, TPunto3 p, std::string t, int32_t codice, int piano, int telaio)
 {
-    sc.Testi.push_back({{p[0] + 10, p[1] + 10, p[2] + 10}, std::move(t)});
+    sc.Testi.push_back({{p[0] + 10, p[1] + 10, p[2] + 10}, std::move(t), codice, piano, telaio});
+}
+
+// The symbols drawn from item `da` on (restraints, springs, loads, local
+// axes: items that cannot be picked) belong to the element of pick code
+// `codice`: its storey and frame, for the filters.
+void MarcaSimboli(corlin::TScenaPanel3D& sc, std::size_t da, int32_t codice, int piano, int telaio)
+{
+    for (std::size_t i = da; i < sc.Oggetti.size(); ++i) {
+        auto& o = sc.Oggetti[i];
+        if (o.Codice != 0)
+            continue;
+        o.Riferimento = codice;
+        o.Piano = piano;
+        o.Telaio = telaio;
+        o.Tipo = corlin::TElemTipo::Simbolo;
+    }
+}
+
+// The panel's element kind and material of the items drawn from item `da`
+// on, for its property tables.
+void MarcaTipo(corlin::TScenaPanel3D& sc, std::size_t da, corlin::TElemTipo tipo, corlin::TMaterial materiale)
+{
+    for (std::size_t i = da; i < sc.Oggetti.size(); ++i)
+        if (sc.Oggetti[i].Codice != 0) {
+            sc.Oggetti[i].Tipo = tipo;
+            sc.Oggetti[i].Materiale = materiale;
+        }
+}
+
+corlin::TMaterial MaterialePanel3D(int mater)
+{
+    // The section's material kind, as ColoreMateriale reads it.
+    switch (mater) {
+    case 0: return corlin::TMaterial::Calcestruzzo;
+    case 1: case 2: return corlin::TMaterial::Acciaio;
+    case 3: return corlin::TMaterial::Legno;
+    case 4: return corlin::TMaterial::Muratura;
+    default: return corlin::TMaterial::Altro;
+    }
 }
 
 std::set<std::pair<int, int>> NodiUsati(const TInputMovra& m)
@@ -307,7 +359,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
             DisegnaSfera(sc, Codice(static_cast<int>(i), EM_NodoMaster), P3(x.x, x.y, x.z), ColoreMaster,
                   static_cast<float>((ev ? 16 : 8) * scala), ev, x.piano, 0);
             if (etichette)
-                Testo(sc, P3(x.x, x.y, x.z), "M" + std::to_string(i));
+                Testo(sc, P3(x.x, x.y, x.z), "M" + std::to_string(i), Codice(static_cast<int>(i), EM_NodoMaster), x.piano, 0);
         }
     // Control point and real floors.
     const bool puntoControllo = s.Giu(TB_PuntoControllo) && tipoDisegnabile(s, EM_NodoPianoReale, passo);
@@ -329,7 +381,8 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
             }
             DisegnaSfera(sc, Codice(static_cast<int>(i), EM_NodoPianoReale), P3(x.x, x.y, x.z), c, r, ev, x.piano, 0);
             if (etichette)
-                Testo(sc, P3(x.x, x.y, x.z), (pianiReali || telai ? "PR" : "P") + std::to_string(i));
+                Testo(sc, P3(x.x, x.y, x.z), (pianiReali || telai ? "PR" : "P") + std::to_string(i),
+                      Codice(static_cast<int>(i), EM_NodoPianoReale), x.piano, 0);
         }
 
     // Nodes.
@@ -368,6 +421,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     c = ColorePuntoControllo;
                 }
                 DisegnaSfera(sc, Codice(a, EM_Nodo), p, c, r, ev, livello, telaio);
+                sc.Oggetti.back().Tipo = corlin::TElemTipo::Nodo;
                 if (etichette && !s.Giu(TB_Visualizza_NoNum)) {
                     std::string t;
                     if (s.Giu(TB_Visualizza_NumLocale))
@@ -382,10 +436,11 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     const int r2 = pianoReale(piano, num);
                     if (s.Giu(TB_PianiReali) && r2 >= 0 && r2 < static_cast<int>(s.PianiReali.size()))
                         t += "(PR" + std::to_string(r2) + ")";
-                    Testo(sc, p, t);
+                    Testo(sc, p, t, Codice(a, EM_Nodo), livello, telaio);
                 }
             }
             if (etichette) {
+                const std::size_t simboli = sc.Oggetti.size();
                 if (s.Giu(TB_VincEst))
                     DisegnaVincoloEsternoNodo(sc, p, n.Vincoli, scala);
                 if (s.Giu(TB_Molle))
@@ -405,6 +460,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     const auto& c = n.Momenti[azC];
                     DisegnaCoppiaConcentrata(sc, p, {c[1], c[2], c[3]}, scala);
                 }
+                MarcaSimboli(sc, simboli, Codice(a, EM_Nodo), livello, telaio);
             }
         }
     }
@@ -441,9 +497,16 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                 A = {A[0] + d[0], A[1] + d[1], A[2] + d[2]};
                 B = {B[0] - d[0], B[1] - d[1], B[2] - d[2]};
             }
+            const std::size_t daAsta = sc.Oggetti.size();
             DisegnaLinea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
             if (s.Giu(TB_Visione_Solida))
                 SolidoAsta(sc, m, a, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev, piano, par.telaio);
+            MarcaTipo(sc, daAsta,
+                      a.TipoAsta == TTipoAsta::Trave      ? corlin::TElemTipo::Trave
+                      : a.TipoAsta == TTipoAsta::Pilastro ? corlin::TElemTipo::Pilastro
+                                                          : corlin::TElemTipo::Controvento,
+                      MaterialePanel3D(par.mater));
+            const std::size_t simboli = sc.Oggetti.size();
             // Local axes of the highlighted member, those its local loads act in.
             if (etichette && ev && s.Giu(TB_SRLocale))
                 if (const auto assi = AssiLocaliAsta(m, a, P3(pa), P3(pb)))
@@ -469,6 +532,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QzLoc, nf.QzLoc, scala, (*assi)[2]);
                 }
             }
+            MarcaSimboli(sc, simboli, Codice(id, EM_Asta), piano, par.telaio);
         }
     }
 
@@ -485,6 +549,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                 for (const auto& q : gm.getPoligono3D(num, piano))
                     p.push_back(P3(q));
                 if (etichette && !p.empty()) {
+                    const std::size_t simboli = sc.Oggetti.size();
                     const auto& w = gm.Elem(piano, num);
                     const TPunto3 base{(p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2, (p[0][2] + p[1][2]) / 2};
                     if (s.Giu(TB_VincEst))
@@ -494,6 +559,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                         const auto& c = w.CarUtente[s.NumAzionePiastre];
                         DisegnaCaricoRipartitoAsta(sc, p[3], p[2], c.QzGlob, c.QzGlob, scala);
                     }
+                    MarcaSimboli(sc, simboli, Codice(id, EM_Muro), piano, 0);
                 }
                 // Its thickness in the solid view, across the wall's plane.
                 const auto& w = gm.Elem(piano, num);
@@ -521,9 +587,11 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     for (const auto& v : p)
                         for (std::size_t k = 0; k < 3; ++k)
                             c[k] += v[k] / static_cast<double>(p.size());
+                    const std::size_t simboli = sc.Oggetti.size();
                     if (q != 0)
                         DisegnaFreccia(sc, c, {0, 0, q > 0 ? 1.0 : -1.0}, std::min(std::abs(q) * 0.2, 200.0) * scala,
                                        0xFF0000C0);
+                    MarcaSimboli(sc, simboli, Codice(id, tipo), piano, 0);
                 }
                 // In the solid view the plate's thickness, centred on the
                 // plane of its nodes as the calculation takes it.
@@ -539,7 +607,12 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
     piastre(m.SolaiMaglie, EM_SolaioMaglia, 0xFFB0D0E8);
 
     // Load elements: the floor panels without a slab mesh, the balconies and
-    // the infills between two fixed lines.
+    // the infills between two fixed lines. A floor panel or a balcony is a
+    // slab to the panel: see-through over the members under it.
+    auto Impalcato = [](corlin::TOggettoPanel3D& o) {
+        o.Tipo = corlin::TElemTipo::Solaio;
+        o.Trasparente = true;
+    };
     const auto& gc = m.Carichi;
     for (int piano = 0; piano <= gc.numPiani(); ++piano)
         for (int num = 1; num <= gc.numElementi(piano); ++num) {
@@ -559,6 +632,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                        {P3(f1.X, f1.Y, z), P3(f2.X, f2.Y, z), P3(static_cast<float>(f2.X + ox), static_cast<float>(f2.Y + oy), z),
                         P3(static_cast<float>(f1.X + ox), static_cast<float>(f1.Y + oy), z)},
                        ev ? 0xFFFF80FF : colore, ev, piano, 0);
+                Impalcato(sc.Oggetti.back());
             };
             if (c.Tipo == 5) {
                 if (m.SolaiMaglie.getNumMagliaFF(c.Filo1, c.Filo2, piano, 0) == 0)
@@ -578,6 +652,7 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                     p.push_back(P3(static_cast<float>(v.X), static_cast<float>(v.Y), z));
                 const bool ev = evidenziato(tipo, id);
                 DisegnaFacciaDoppia(sc, Codice(id, tipo), std::move(p), ev ? 0xFFFF80FF : 0xFFE0D0A0, ev, piano, 0);
+                Impalcato(sc.Oggetti.back());
             }
             if (c.TipoTamponamento > 0 && piano >= 1 && tipoDisegnabile(s, EM_Tamponamento, passo)) {
                 const float z0 = static_cast<float>(m.DatiGenModello.getQuotaPiano(piano - 1));
@@ -596,12 +671,34 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                 continue;
             TDisegnoFrp3D d;
             m.GestioneFrp_Disegna3D(t, s.Giu(TB_Visione_Solida), d);
-            for (const auto& q : d.Quadrilateri)
+            // Each piece goes with the member, joint or wall it is bonded
+            // to, through the storey and frame filters and the tables.
+            auto portatore = [&](const TRifFrp3D& r) {
+                const std::size_t da = sc.Oggetti.size() - 1;
+                int32_t codice = 0;
+                int telaio = 0;
+                if (r.Portatore == TPortatoreFrp3D::Asta) {
+                    codice = Codice(m.GestioneAste.getIdGlobale(r.Piano, r.Numero), EM_Asta);
+                    telaio = getParametriAsta(m, s.ParametriAste, r.Piano, r.Numero).telaio;
+                } else if (r.Portatore == TPortatoreFrp3D::Nodo) {
+                    codice = Codice(m.GestioneNodi.getIdGlobale(r.Piano, r.Numero), EM_Nodo);
+                    telaio = m.GestioneNodi.getNodo(r.Piano, r.Numero).Tipo == 0 ? r.Numero : 0;
+                } else {
+                    codice = Codice(m.Muri.getIdGlobale(r.Piano, r.Numero), EM_Muro);
+                }
+                MarcaSimboli(sc, da, codice, r.Piano, telaio);
+                sc.Oggetti.back().Tipo = corlin::TElemTipo::Nessuno;
+            };
+            for (const auto& q : d.Quadrilateri) {
                 DisegnaFacciaDoppia(sc, 0, {{q.P[0].X, q.P[0].Y, q.P[0].Z}, {q.P[1].X, q.P[1].Y, q.P[1].Z},
                                {q.P[2].X, q.P[2].Y, q.P[2].Z}, {q.P[3].X, q.P[3].Y, q.P[3].Z}},
                        0xFF202020, false, 0, 0);
-            for (const auto& g : d.Segmenti)
+                portatore(q.Rif);
+            }
+            for (const auto& g : d.Segmenti) {
                 DisegnaLinea(sc, 0, {g.A.X, g.A.Y, g.A.Z}, {g.B.X, g.B.Y, g.B.Z}, 0xFF202020, 1.5f, false, 0, 0);
+                portatore(g.Rif);
+            }
         }
     }
     // Load from the area between two members: each member clicked joined to
@@ -755,6 +852,33 @@ THudMod3D Panel3D1PaintHUD(const TInputMovra& m, const TStatoMod3D& s)
                    rigaHudUnValore("Qy", c.QyLoc), rigaHudUnValore("Qz", c.QzLoc)};
     }
     return h;
+}
+
+void FiltraPianoTelaio(const TInputMovra& m, corlin::TScenaPanel3D& s, int pianoSolo, int telaioSolo)
+{
+    if (pianoSolo >= 0) {
+        std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return o.Piano != pianoSolo; });
+        std::erase_if(s.Testi, [&](const corlin::TTestoPlot& t) { return t.Piano >= 0 && t.Piano != pianoSolo; });
+    }
+    if (telaioSolo <= 0)
+        return;
+    const auto fili = m.Telai.getFili(telaioSolo);
+    auto nelTelaio = [&](int32_t codice, int telaio) {
+        if (codice == 0)
+            return true;
+        int32_t n = 0;
+        TTipoElemMod3d t = EM_None;
+        decodificaIdRef(codice, n, t);
+        if (t == EM_Asta)
+            return telaio == telaioSolo;
+        if (t == EM_Nodo)
+            return std::find(fili.begin(), fili.end(), telaio) != fili.end();
+        return false;
+    };
+    std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) {
+        return !nelTelaio(o.Codice != 0 ? o.Codice : o.Riferimento, o.Telaio);
+    });
+    std::erase_if(s.Testi, [&](const corlin::TTestoPlot& t) { return !nelTelaio(t.Riferimento, t.Telaio); });
 }
 
 } // namespace modeleditor

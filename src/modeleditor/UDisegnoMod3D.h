@@ -34,6 +34,14 @@ bool tipoDisegnabile(const TStatoMod3D& s, TTipoElemMod3d tipo, bool passoSelezi
 // pass. It writes `filoTrovatoVis3D` and the hovered master.
 corlin::TScenaPanel3D Panel3D1Paint(const nubrel::TInputMovra& m, TStatoMod3D& s, bool passoSelezione);
 
+// The panel's storey and frame filters on a scene of Panel3D1Paint:
+// `pianoSolo` (-1 none) keeps the items of that storey; `telaioSolo` (0
+// none) keeps its members and the nodes on its fixed lines, and whatever
+// belongs to no element. A symbol or a label goes with the element it is
+// drawn for, so that no restraint, load or number of a storey or a frame
+// not shown is left floating.
+void FiltraPianoTelaio(const nubrel::TInputMovra& m, corlin::TScenaPanel3D& s, int pianoSolo, int telaioSolo);
+
 // The box of the model the panel frames (`Panel3D1Ingombro`): nodes,
 // member ends with their beams' section depth, wall ends on their floor and
 // the floor below.

@@ -19,9 +19,11 @@
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
+#include "modeleditor/UVincoliCarichiMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace modeleditor;
 using namespace nubrel;
@@ -532,31 +534,41 @@ TEST(DisegnoMod3D, VisioneSolidaLaScatolaDellaSezione)
     }
 }
 
-// "Visione solida" of tees, angles and I shapes: the member is its section's outline
-// swept along its axis, centred on the box the section fits in. By hand,
-// beam 1-2 of storey 1 (along +X at Z 320, local y = +Y, z = +Z) given a
-// tee of web 30, height 60, flange 100 x 12: the outline spans Y -50..50,
-// Z 290..350, the web Y -15..15 up to Z 338 under the flange; an angle of
-// 40 x 60, legs 10 (vertical) and 8 (horizontal): Y -20..20, the
-// horizontal leg up to Z 298, the vertical leg Y -20..-10 up to 350; an I
-// of flanges 20 x 4 and web 6, 40 high: Y -10..10, Z 300..340, the web Y
-// -3..3 between the flanges. One side face per edge of the outline and the
-// two ends.
+// "Visione solida" of tees, angles and I shapes: the member is its
+// section's outline swept along its axis, about the section's centroid,
+// where the calculation's axis runs. Beam 1-2 of storey 1 (along +X at Z
+// 320, local y = +Y, z = +Z); figures of riferimenti/baricentro_solido_mod3d.py:
+// a tee of web 30, height 60, flange 100 x 12 has its centroid 37.636 over
+// its bottom, so its outline spans Z 282.364..342.364, the flange from
+// 330.364; an angle of 40 x 60, legs 10 (vertical) and 8 (horizontal) has
+// it 10.714 from its back and 22.571 over its bottom; an I of flanges 20 x
+// 4 and web 6, 40 high, at its middle. The end face's own centroid lies on
+// the member's axis (Y 0, Z 320), and the section's properties put the
+// centroid where the outline does. One side face per edge of the outline
+// and the two ends.
 TEST(DisegnoMod3D, VisioneSolidaIlContornoDiTeEAngolari)
 {
+    using P2 = std::array<double, 2>;
     struct Caso {
         char forma;
         float d[4];
-        std::set<std::pair<long, long>> yz; // outline corners, Y and Z
+        double yg, zg; // the centroid from the box's bottom-left corner
+        std::vector<P2> yz; // outline corners, Y and Z
     };
     const Caso casi[] = {
-        {'T', {30, 60, 100, 12}, {{-15, 290}, {15, 290}, {15, 338}, {50, 338}, {50, 350}, {-50, 350}, {-50, 338}, {-15, 338}}},
-        {'L', {40, 60, 10, 8}, {{-20, 290}, {20, 290}, {20, 298}, {-10, 298}, {-10, 350}, {-20, 350}}},
-        {'I', {20, 40, 6, 4},
+        {'T', {30, 60, 100, 12}, 50, 37.636,
+         {{-15, 282.364}, {15, 282.364}, {15, 330.364}, {50, 330.364}, {50, 342.364}, {-50, 342.364},
+          {-50, 330.364}, {-15, 330.364}}},
+        {'L', {40, 60, 10, 8}, 10.714, 22.571,
+         {{-10.714, 297.429}, {29.286, 297.429}, {29.286, 305.429}, {-0.714, 305.429}, {-0.714, 357.429},
+          {-10.714, 357.429}}},
+        {'I', {20, 40, 6, 4}, 10, 20,
          {{-10, 300}, {10, 300}, {10, 304}, {3, 304}, {3, 336}, {10, 336}, {10, 340}, {-10, 340}, {-10, 336},
           {-3, 336}, {-3, 304}, {-10, 304}}},
     };
+    auto vicino = [](const P2& p, const P2& q) { return std::hypot(p[0] - q[0], p[1] - q[1]) < 2e-3; };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.forma);
         auto m = EsempioTelai();
         TStatoMod3D s;
         s.Apri(*m);
@@ -567,22 +579,43 @@ TEST(DisegnoMod3D, VisioneSolidaIlContornoDiTeEAngolari)
         for (int k = 0; k < 4; ++k)
             sez.D[k + 1] = c.d[k];
         m->EditorTipologie.Modifica(tipo, sez);
+        const auto prop = vantor2::ParametriSezione(sez);
+        EXPECT_NEAR(prop[1], c.yg, 2e-3);
+        EXPECT_NEAR(prop[2], c.zg, 2e-3);
         const auto sc = Panel3D1Paint(*m, s, false);
         const int32_t codice = codificaIdRef(m->GestioneAste.getIdGlobale(1, 10), EM_Asta);
         std::size_t facce = 0;
-        std::set<std::pair<long, long>> yz;
+        std::vector<P2> yz;
         std::set<long> x;
+        double a2 = 0, sy = 0, sz = 0; // the shoelace sums of the end face at X 0
         for (const auto& o : sc.Oggetti)
             if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
                 ++facce;
+                bool testa = o.P.size() == c.yz.size();
                 for (const auto& p : o.P) {
-                    yz.insert({std::lround(p[1]), std::lround(p[2])});
+                    yz.push_back({p[1], p[2]});
                     x.insert(std::lround(p[0]));
+                    testa = testa && std::abs(p[0]) < 1e-6;
                 }
+                if (testa)
+                    for (std::size_t i = 0; i < o.P.size(); ++i) {
+                        const auto& p = o.P[i];
+                        const auto& q = o.P[(i + 1) % o.P.size()];
+                        const double k = p[1] * q[2] - q[1] * p[2];
+                        a2 += k, sy += (p[1] + q[1]) * k, sz += (p[2] + q[2]) * k;
+                    }
             }
-        EXPECT_EQ(facce, c.yz.size() + 2) << c.forma;
-        EXPECT_EQ(yz, c.yz) << c.forma;
-        EXPECT_EQ(x, (std::set<long>{0, 500})) << c.forma;
+        EXPECT_EQ(facce, c.yz.size() + 2);
+        EXPECT_EQ(x, (std::set<long>{0, 500}));
+        for (const auto& e : c.yz)
+            EXPECT_TRUE(std::any_of(yz.begin(), yz.end(), [&](const P2& p) { return vicino(p, e); }))
+                << e[0] << " " << e[1];
+        for (const auto& p : yz)
+            EXPECT_TRUE(std::any_of(c.yz.begin(), c.yz.end(), [&](const P2& e) { return vicino(p, e); }))
+                << p[0] << " " << p[1];
+        ASSERT_GT(std::abs(a2), 0);
+        EXPECT_NEAR(sy / (3 * a2), 0, 1e-3);
+        EXPECT_NEAR(sz / (3 * a2), 320, 1e-3);
     }
 }
 
@@ -608,7 +641,8 @@ TEST(DisegnoMod3D, VisioneSolidaSugliAssiDelCalcolo)
         {"trave ruotata di 30 gradi", false, 30, 0, false,
          {{-0.490, 290.849}, {25.490, 305.849}, {0.490, 349.151}, {-25.490, 334.151}}},
         {"pilastro a T", true, 0, 0, true,
-         {{-15, 30}, {15, 30}, {15, -18}, {50, -18}, {50, -30}, {-50, -30}, {-50, -18}, {-15, -18}}},
+         {{-15, 37.636}, {15, 37.636}, {15, -10.364}, {50, -10.364}, {50, -22.364}, {-50, -22.364}, {-50, -10.364},
+          {-15, -10.364}}},
         {"pilastro ruotato di 30 gradi", true, 30, 0, false,
          {{-9.151, 34.151}, {34.151, 9.151}, {9.151, -34.151}, {-34.151, -9.151}}},
     };
@@ -721,4 +755,133 @@ TEST(InputMod3D, RisultatiDellAstaIndicata)
     EXPECT_EQ(chiesti, (std::vector<std::pair<int, int>>{{0, 5}, {1, 8}, {1, 0}}));
     // The model is left as it was: no undo step.
     EXPECT_FALSE(m->PuoAnnullare());
+}
+
+// One storey or one frame shown: the node numbers, restraints and forces
+// of the others go with their nodes. Framed example, nodes numbered by
+// their global id, restraints and the forces of condition 1 shown, a
+// force on node 1 of storey 1. Storey 1 alone: a number for each of its
+// nine nodes and no other, its force kept (it was dropped with the storey
+// 0 it was taken for), no restraint (they are on storey 0). Frame 1 alone
+// (fixed lines 1, 2, 3): the numbers and restraints of the nodes on its
+// lines only (before, every storey's numbers and every restraint stayed).
+TEST(DisegnoMod3D, FiltriDiPianoETelaioSuNumeriESimboli)
+{
+    auto m = EsempioTelai();
+    m->ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Forze";
+        d.Azioni.Tipi[1] = 1;
+    });
+    AssegnaForzeNodo(*m, 1, 1, 1, 0, 0, -1000);
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.ImpostaGiu(TBottoneMod3D::TB_VincEst, true);
+    s.ImpostaGiu(TBottoneMod3D::TB_CarichiCon, true);
+    s.NumAzioneNodi = 1;
+    const int32_t forzata = codificaIdRef(m->GestioneNodi.getIdGlobale(1, 1), EM_Nodo);
+    auto codici = [](const corlin::TScenaPanel3D& sc) {
+        std::set<int32_t> sfere, testi, simboli;
+        for (const auto& o : sc.Oggetti)
+            if (o.Forma == corlin::TFormaOggettoPanel3D::Sfera && o.Codice > 0)
+                sfere.insert(o.Codice);
+            else if (o.Codice == 0 && o.Riferimento != 0)
+                simboli.insert(o.Riferimento);
+        for (const auto& t : sc.Testi)
+            testi.insert(t.Riferimento);
+        return std::array{sfere, testi, simboli};
+    };
+    const auto tutta = Panel3D1Paint(*m, s, false);
+    ASSERT_GT(tutta.Testi.size(), 9u);
+
+    auto piano1 = tutta;
+    FiltraPianoTelaio(*m, piano1, 1, 0);
+    const auto [sfere1, testi1, simboli1] = codici(piano1);
+    EXPECT_EQ(sfere1.size(), 9u);
+    EXPECT_EQ(piano1.Testi.size(), 9u);
+    EXPECT_EQ(testi1, sfere1);
+    EXPECT_EQ(simboli1, (std::set<int32_t>{forzata}));
+    for (const auto& t : piano1.Testi)
+        EXPECT_EQ(t.Piano, 1);
+    for (const auto& o : piano1.Oggetti)
+        EXPECT_EQ(o.Piano, 1);
+
+    auto piano2 = tutta;
+    FiltraPianoTelaio(*m, piano2, 2, 0);
+    EXPECT_EQ(codici(piano2)[2].count(forzata), 0u);
+
+    auto telaio1 = tutta;
+    FiltraPianoTelaio(*m, telaio1, -1, 1);
+    const auto fili = m->Telai.getFili(1);
+    const auto [sfereT, testiT, simboliT] = codici(telaio1);
+    EXPECT_FALSE(testiT.empty());
+    EXPECT_EQ(testiT, sfereT);
+    std::size_t vincoli = 0;
+    for (const auto& o : telaio1.Oggetti)
+        if (o.Codice == 0 && o.Riferimento != 0) {
+            int32_t n = 0;
+            TTipoElemMod3d t = EM_None;
+            decodificaIdRef(o.Riferimento, n, t);
+            ASSERT_EQ(t, EM_Nodo);
+            EXPECT_NE(std::find(fili.begin(), fili.end(), o.Telaio), fili.end());
+            vincoli += o.Riferimento != forzata;
+        }
+    EXPECT_GT(vincoli, 0u);
+    for (const auto& c : testiT) {
+        int32_t n = 0;
+        TTipoElemMod3d t = EM_None;
+        decodificaIdRef(c, n, t);
+        int piano = 0, num = 0;
+        TNodo nd;
+        m->GestioneNodi.getNodoGlob(n, piano, num, nd);
+        ASSERT_EQ(nd.Tipo, 0);
+        EXPECT_NE(std::find(fili.begin(), fili.end(), num), fili.end()) << num;
+    }
+}
+
+// FRP wraps drawn on a member go with it through the storey and frame
+// filters (they were drawn on storey 0, frame 0: gone with storey 1 shown,
+// left floating with any frame). The first column of storey 1 of the
+// framed example wrapped over its whole height by 6 strips 10 cm wide
+// (24 faces in the solid view).
+TEST(DisegnoMod3D, RinforziConLaLoroAsta)
+{
+    auto m = EsempioTelai();
+    nubrel::TRecordFrp r;
+    r.Imposta(1, 1, 1, 1, 0);
+    r.Byte.Set<uint8_t>(252, 1);
+    r.Byte.Set<float>(253, 100);
+    r.Byte.Set<int32_t>(257, 6);
+    r.Byte.Set<float>(261, 10);
+    r.Byte.Set<uint8_t>(265, 1);
+    r.Byte.Set<float>(266, 0.165f);
+    m->GestioneAste.MutElem(1, 1).Asta.IdFrp = m->AggiungiFrp(r);
+    TStatoMod3D s;
+    s.Apri(*m);
+    s.ImpostaGiu(TBottoneMod3D::TB_Visione_Solida, true);
+    s.ImpostaGiu(TBottoneMod3D::TB_FrpCls, true);
+    const int32_t colonna = codificaIdRef(m->GestioneAste.getIdGlobale(1, 1), EM_Asta);
+    const auto tutta = Panel3D1Paint(*m, s, false);
+    auto strisce = [&](const corlin::TScenaPanel3D& sc) {
+        return std::count_if(sc.Oggetti.begin(), sc.Oggetti.end(), [&](const corlin::TOggettoPanel3D& o) {
+            return o.Codice == 0 && o.Riferimento == colonna && o.Forma == corlin::TFormaOggettoPanel3D::Faccia;
+        });
+    };
+    auto colonnaC = [&](const corlin::TScenaPanel3D& sc) {
+        return std::any_of(sc.Oggetti.begin(), sc.Oggetti.end(), [&](const auto& o) { return o.Codice == colonna; });
+    };
+    ASSERT_EQ(strisce(tutta), 24);
+    struct Caso {
+        int piano, telaio;
+    };
+    for (const Caso c : {Caso{1, 0}, Caso{2, 0}, Caso{0, 0}, Caso{-1, 1}, Caso{-1, 2}, Caso{-1, 4}}) {
+        SCOPED_TRACE(std::to_string(c.piano) + " " + std::to_string(c.telaio));
+        auto sc = tutta;
+        FiltraPianoTelaio(*m, sc, c.piano, c.telaio);
+        EXPECT_EQ(strisce(sc), colonnaC(sc) ? 24 : 0);
+    }
+    auto sc = tutta;
+    FiltraPianoTelaio(*m, sc, 1, 0);
+    EXPECT_TRUE(colonnaC(sc));
+    EXPECT_EQ(strisce(sc), 24);
 }

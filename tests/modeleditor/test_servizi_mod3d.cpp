@@ -589,7 +589,8 @@ TEST(DisegnoMod3D, BalconeSulSuoContorno)
     // A balcony 100 cm deep at its first fixed line and 150 at its second
     // is drawn on that outline (not as a 150 cm strip), on the "Dx" side
     // to the left of the way from the first line to the second; a side
-    // with 80 cm at the second line only ends in a point at the first.
+    // with 80 cm at the second line only ends in a point at the first. It
+    // is a slab to the panel (see-through).
     auto m = Esempio();
     TCarico c;
     c.Filo1 = 1;
@@ -623,6 +624,9 @@ TEST(DisegnoMod3D, BalconeSulSuoContorno)
             if (o.Codice != codificaIdRef(id, k.tipo))
                 continue;
             ++trovati;
+            // A slab to the panel: see-through over the members under it.
+            EXPECT_EQ(o.Tipo, corlin::TElemTipo::Solaio);
+            EXPECT_TRUE(o.Trasparente);
             ASSERT_EQ(o.P.size(), 4u);
             for (int i = 0; i < 4; ++i) {
                 EXPECT_NEAR(o.P[static_cast<std::size_t>(i)][0], atteso[i][0], 1e-3) << i;

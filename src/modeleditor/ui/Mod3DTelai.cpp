@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -499,6 +501,20 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         Panel3D1->PosizioneIniziale();
         Panel3D1->VisualizzaTutto();
     });
+    {
+        auto* menu = new QMenu(this);
+        FrameOpzioni = new TFPanel3D_Frame_Opzioni(Panel3D1, menu);
+        auto* wa = new QWidgetAction(menu);
+        wa->setDefaultWidget(FrameOpzioni);
+        menu->addAction(wa);
+        AzioneOpzioni = new QAction(QStringLiteral("Proprietà"), this);
+        AzioneOpzioni->setObjectName(QStringLiteral("AzioneOpzioni"));
+        AzioneOpzioni->setMenu(menu);
+        panel2->insertAction(SpeedButton1, AzioneOpzioni);
+        if (auto* b = qobject_cast<QToolButton*>(panel2->widgetForAction(AzioneOpzioni)))
+            b->setPopupMode(QToolButton::InstantPopup);
+        connect(FrameOpzioni, &TFPanel3D_Frame_Opzioni::Cambiato, this, [this] { Ridisegna(); });
+    }
     connect(Panel3D1, &TPanel3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
     connect(CBNodoSuAsse, &QCheckBox::toggled, this, [this](bool v) { Stato.SpezzaSoloSuAsse = v; });
     // The frame and storey list: all, one frame, or one storey.
@@ -830,24 +846,9 @@ void TFormMod3D::Sincronizza()
 
 void TFormMod3D::FiltraTelaio(corlin::TScenaPanel3D& s) const
 {
-    if (PianoSolo >= 0)
-        std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return o.Piano != PianoSolo; });
-    if (TelaioSolo <= 0 || !Stato.inpF)
-        return;
-    const auto fili = Stato.inpF->Telai.getFili(TelaioSolo);
-    auto nelTelaio = [&](const corlin::TOggettoPanel3D& o) {
-        if (o.Codice == 0)
-            return true;
-        int32_t n = 0;
-        TTipoElemMod3d t = EM_None;
-        decodificaIdRef(o.Codice, n, t);
-        if (t == EM_Asta)
-            return o.Telaio == TelaioSolo;
-        if (t == EM_Nodo)
-            return std::find(fili.begin(), fili.end(), o.Telaio) != fili.end();
-        return false;
-    };
-    std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return !nelTelaio(o); });
+    if (Stato.inpF)
+        FiltraPianoTelaio(*Stato.inpF, s, PianoSolo, TelaioSolo);
+    corlin::ApplicaTabelleProprieta(s, Panel3D1->TabelleProprieta);
 }
 
 corlin::TScenaPanel3D TFormMod3D::ScenaSelezione()

@@ -127,6 +127,10 @@ public:
     QSpinBox* SE_FattScala = nullptr;
     QCheckBox* CBNodoSuAsse = nullptr;
     TFPanel3D_Frame_Telai_Piani* FPanel3D_Frame_Telai_Piani = nullptr;
+    // "Proprietà": the panel's property tables (kinds and materials shown,
+    // see-through), in a pop-up from the view bar; a change draws again.
+    TFPanel3D_Frame_Opzioni* FrameOpzioni = nullptr;
+    QAction* AzioneOpzioni = nullptr;
     QLabel* LbFrame = nullptr;
     // The node frame, shown while a node is inserted or moved.
     TFrameNodo* FrameNodo = nullptr;

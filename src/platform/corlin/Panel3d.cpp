@@ -272,10 +272,14 @@ void DisegnaPlatea(TScenaPanel3D& sc, int32_t codice, double spessore, std::vect
             DisegnaFacciaDoppia(sc, codice, std::move(f), colore, ev, piano, 0);
             sc.Oggetti.back().Tipo = tipo;
             sc.Oggetti.back().Materiale = materiale;
+            sc.Oggetti.back().Trasparente = tipo == TElemTipo::Solaio || tipo == TElemTipo::Platea;
         }
         return;
     }
+    const std::size_t da = sc.Oggetti.size();
     Lastra(sc, codice, contorno, buchi, {0, 0, 1}, 0, t, colore, ev, piano, 0, tipo, materiale);
+    for (std::size_t i = da; i < sc.Oggetti.size(); ++i)
+        sc.Oggetti[i].Trasparente = tipo == TElemTipo::Solaio || tipo == TElemTipo::Platea;
 }
 
 std::vector<std::vector<TPunto3>> FaccePlatea(double spessore, const std::vector<TPunto3>& contorno)
@@ -312,6 +316,62 @@ std::vector<std::vector<TPunto3>> FaccePlatea(double spessore, const std::vector
     return facce;
 }
 
+namespace {
+
+bool FacciaTrasparente(const TOggettoPanel3D& o) { return o.Forma == TFormaOggettoPanel3D::Faccia && o.Trasparente; }
+
+} // namespace
+
+TTabelleProprietaPanel3D GeneraTabelleProprieta(const TXPropDefaultPanel3D& xprop)
+{
+    static const char* const tipi[NumElemTipo] = {"Altri elementi", "Nodi",   "Travi",  "Pilastri", "Controventi",
+                                                  "Pareti",         "Platee", "Solai",  "Plinti",   "Simboli"};
+    static const char* const materiali[NumMaterial] = {"Senza materiale", "Calcestruzzo", "Acciaio",
+                                                       "Legno",           "Muratura",     "Altri materiali"};
+    TTabelleProprietaPanel3D t;
+    auto voce = [&](int tabella, int i, const char* nome) {
+        TVoceProprietaPanel3D v{nome, true, false};
+        if (tabella == 0)
+            v.Trasparente = i == static_cast<int>(TElemTipo::Solaio) || i == static_cast<int>(TElemTipo::Platea);
+        if (xprop)
+            xprop(tabella, i, v.Visibile, v.Trasparente);
+        return v;
+    };
+    for (int i = 0; i < NumElemTipo; ++i)
+        t.Tipi.push_back(voce(0, i, tipi[i]));
+    for (int i = 0; i < NumMaterial; ++i)
+        t.Materiali.push_back(voce(1, i, materiali[i]));
+    return t;
+}
+
+void ApplicaTabelleProprieta(TScenaPanel3D& s, const TTabelleProprietaPanel3D& t)
+{
+    auto voce = [](const std::vector<TVoceProprietaPanel3D>& tab, auto e) -> const TVoceProprietaPanel3D* {
+        const auto i = static_cast<std::size_t>(e);
+        return i < tab.size() ? &tab[i] : nullptr;
+    };
+    std::vector<int32_t> tolti;
+    std::erase_if(s.Oggetti, [&](const TOggettoPanel3D& o) {
+        const auto* a = voce(t.Tipi, o.Tipo);
+        const auto* b = o.Materiale == TMaterial::Nessuno ? nullptr : voce(t.Materiali, o.Materiale);
+        const bool via = (a && !a->Visibile) || (b && !b->Visibile);
+        if (via && o.Codice > 0)
+            tolti.push_back(o.Codice);
+        return via;
+    });
+    // A label goes with its element, and so does a symbol drawn for it.
+    std::sort(tolti.begin(), tolti.end());
+    auto tolto = [&](int32_t c) { return c > 0 && std::binary_search(tolti.begin(), tolti.end(), c); };
+    std::erase_if(s.Oggetti, [&](const TOggettoPanel3D& o) { return o.Codice == 0 && tolto(o.Riferimento); });
+    std::erase_if(s.Testi, [&](const TTestoPlot& x) { return tolto(x.Riferimento); });
+    for (auto& o : s.Oggetti)
+        if (o.Forma == TFormaOggettoPanel3D::Faccia) {
+            const auto* a = voce(t.Tipi, o.Tipo);
+            const auto* b = o.Materiale == TMaterial::Nessuno ? nullptr : voce(t.Materiali, o.Materiale);
+            o.Trasparente = (a && a->Trasparente) || (b && b->Trasparente);
+        }
+}
+
 TScenaPlot ScenaPlot(const TScenaPanel3D& s)
 {
     TScenaPlot r;
@@ -330,8 +390,10 @@ TScenaPlot ScenaPlot(const TScenaPanel3D& s)
             for (const auto& q : o.P)
                 for (std::size_t k = 0; k < 3; ++k)
                     centro[k] += q[k] / static_cast<double>(o.P.size());
-            r.Poligoni.push_back({o.P, (o.Colore & 0x00FFFFFF) | 0xC0000000u, true, centro});
-            r.Poligoni.push_back({o.P, 0xFF606060, false, centro});
+            const bool trasparente = FacciaTrasparente(o);
+            r.Poligoni.push_back(
+                {o.P, (o.Colore & 0x00FFFFFF) | ((trasparente ? AlfaSolaio : AlfaFacce) << 24), true, centro, trasparente});
+            r.Poligoni.push_back({o.P, 0xFF606060, false, centro, trasparente});
             break;
         }
         }
@@ -364,7 +426,10 @@ std::vector<int32_t> BufferSelezione(const TScenaPanel3D& s, const TCameraPlot& 
                     centro[k] += q[k] / static_cast<double>(o.P.size());
             facce.emplace_back(c.Profondita(centro), &o);
         }
-    std::stable_sort(facce.begin(), facce.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(facce.begin(), facce.end(), [](const auto& a, const auto& b) {
+        const bool ta = FacciaTrasparente(*a.second), tb = FacciaTrasparente(*b.second);
+        return ta != tb ? ta : a.first < b.first;
+    });
     for (const auto& [d, o] : facce) {
         std::vector<std::array<double, 2>> q;
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;

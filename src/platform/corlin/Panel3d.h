@@ -9,6 +9,8 @@
 // the panel's owners read back to colour or filter what was drawn.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/corlin/Plot3d_scena.h"
@@ -19,8 +21,10 @@ enum class TFormaOggettoPanel3D : uint8_t { Linea, Sfera, Faccia };
 
 // The kind of element an item belongs to.
 enum class TElemTipo : uint8_t { Nessuno, Nodo, Trave, Pilastro, Controvento, Parete, Platea, Solaio, Plinto, Simbolo };
+inline constexpr int NumElemTipo = static_cast<int>(TElemTipo::Simbolo) + 1;
 // Its material.
 enum class TMaterial : uint8_t { Nessuno, Calcestruzzo, Acciaio, Legno, Muratura, Altro };
+inline constexpr int NumMaterial = static_cast<int>(TMaterial::Altro) + 1;
 
 struct TOggettoPanel3D {
     TFormaOggettoPanel3D Forma = TFormaOggettoPanel3D::Linea;
@@ -32,6 +36,14 @@ struct TOggettoPanel3D {
     int32_t Piano = 0, Telaio = 0;
     TElemTipo Tipo = TElemTipo::Nessuno;
     TMaterial Materiale = TMaterial::Nessuno;
+    // For a symbol that cannot be picked (Codice 0: a restraint, a load, a
+    // local axis), the pick code of the element it is drawn for, so that
+    // the storey and frame filters treat it as that element; 0 for none.
+    int32_t Riferimento = 0;
+    // A face drawn see-through, after every other face (ScenaPlot) and
+    // under them in the pick buffer: DisegnaPlatea sets it for slabs and
+    // rafts, the property tables (ApplicaTabelleProprieta) for their kinds.
+    bool Trasparente = false;
 };
 
 struct TScenaPanel3D {
@@ -39,6 +51,31 @@ struct TScenaPanel3D {
     std::vector<TTestoPlot> Testi;
     TPunto3 Minimo{}, Massimo{};
 };
+
+// The panel's property tables: how the items of each element kind (Tipi,
+// one entry per TElemTipo) and of each material (Materiali, one per
+// TMaterial) are drawn: shown or not, their faces see-through or not. An
+// item is shown when both its entries are, see-through when either is;
+// an item of no material (TMaterial::Nessuno) by its kind's entry alone.
+struct TVoceProprietaPanel3D {
+    std::string Nome;
+    bool Visibile = true;
+    bool Trasparente = false;
+};
+struct TTabelleProprietaPanel3D {
+    std::vector<TVoceProprietaPanel3D> Tipi, Materiali;
+};
+// The owner's default of entry `voce` (the enumerator's value) of table
+// `tabella` (0 the kinds, 1 the materials), its values handed in set to
+// the panel's own: shown, and see-through for slabs and rafts.
+using TXPropDefaultPanel3D = std::function<void(int tabella, int voce, bool& visibile, bool& trasparente)>;
+// The tables with their Italian names ("Nodi", "Travi", ..., "Calcestruzzo",
+// ...), each entry's default from `xprop` (none: the panel's own).
+TTabelleProprietaPanel3D GeneraTabelleProprieta(const TXPropDefaultPanel3D& xprop = {});
+// The tables applied to a scene: the items of an entry not shown are
+// removed, with the labels and symbols drawn for their elements (their
+// Riferimento); the faces' see-through flag set by their entries.
+void ApplicaTabelleProprieta(TScenaPanel3D& s, const TTabelleProprietaPanel3D& t);
 
 void DisegnaLinea(TScenaPanel3D& sc, int32_t codice, TPunto3 a, TPunto3 b, uint32_t colore, float spessore, bool ev,
                   int piano, int telaio);
@@ -156,11 +193,17 @@ std::vector<std::vector<TPunto3>> FacceAstaEx(const std::vector<std::array<doubl
                                               const TPunto3& b, const TPunto3& s, const TPunto3& t);
 
 // The picture of the items in the shape the result plot draws: faces
-// filled, a little transparent, with their outline; spheres as dots.
+// filled, a little transparent, with their outline; spheres as dots. The
+// see-through faces (Trasparente: slabs and rafts unless the property
+// tables say otherwise) at alpha AlfaSolaio and drawn after every other
+// face, so that the columns and beams they would cover show under them.
+inline constexpr uint32_t AlfaFacce = 0xC0, AlfaSolaio = 0x50;
 TScenaPlot ScenaPlot(const TScenaPanel3D& s);
 
 // The pick buffer: one code per pixel (row-major, w × h), 0 for nothing.
-// Faces from the farthest, then lines 5 pixels wide, then nodes as discs.
+// Faces from the farthest, then lines 5 pixels wide, then nodes as discs;
+// the see-through faces (slabs, rafts) under every other face, so that
+// a member seen through a slab is picked where it shows.
 std::vector<int32_t> BufferSelezione(const TScenaPanel3D& s, const TCameraPlot& c, int w, int h);
 
 } // namespace corlin

@@ -89,16 +89,25 @@ struct TSegmentoPlot {
 // filled, the outline of a plate element. Faces and outlines are drawn from
 // the farthest by their `Centro` (the centre of their element), outlines
 // after the faces of their element, so that the mesh lines of hidden walls
-// never cover the colours of the nearer ones.
+// never cover the colours of the nearer ones. A see-through face (a slab,
+// a raft) is drawn after every other face, so that the columns and beams
+// under it show through it wherever its centre falls in the order.
 struct TPoligonoPlot {
     std::vector<TPunto3> p;
     uint32_t colore = 0xFF808080;
     bool Riempito = true;
     TPunto3 Centro{};
+    bool Trasparente = false;
 };
+// A label. The 3D panel's owners tag it with the storey and frame of what
+// it names and that element's pick code, so that their storey and frame
+// filters keep or drop it with the element (a storey of -1 and no code:
+// shown whatever is filtered).
 struct TTestoPlot {
     TPunto3 p{};
     std::string testo;
+    int32_t Riferimento = 0;
+    int32_t Piano = -1, Telaio = 0;
 };
 
 struct TScenaPlot {

@@ -49,9 +49,12 @@ def rettangolo(b, h):
     return [(-b / 2, -h / 2), (b / 2, -h / 2), (b / 2, h / 2), (-b / 2, h / 2)]
 
 
-# Tee of web 30, height 60, flange 100 x 12, centred on its 100 x 60 box:
-# the flange on the side of +v.
-TEE = [(-15, -30), (15, -30), (15, 18), (50, 18), (50, 30), (-50, 30), (-50, 18), (-15, 18)]
+# Tee of web 30, height 60, flange 100 x 12, about its centroid (the
+# calculation's axis), the flange on the side of +v: the web 30 x 48 of
+# centroid 24 over the bottom, the flange 100 x 12 of centroid 54, so
+# vG = (1440 * 24 + 1200 * 54) / 2640 = 37.636 over the bottom.
+VG = (30 * 48 * 24 + 100 * 12 * 54) / (30 * 48 + 100 * 12)
+TEE = [(u, v - VG) for u, v in [(-15, 0), (15, 0), (15, 48), (50, 48), (50, 60), (-50, 60), (-50, 48), (-15, 48)]]
 
 casi = [
     # name, column?, rotation, type angle, outline
@@ -77,5 +80,5 @@ for nome, pilastro, rot, ang, contorno in casi:
                             -9.151, 34.151, 9.151, -34.151], 5e-4)
         atteso("secondo", b, [305, 335, 335, 305,
                               290.849, 305.849, 349.151, 334.151,
-                              30, 30, -18, -18, -30, -30, -18, -18,
+                              37.636, 37.636, -10.364, -10.364, -22.364, -22.364, -10.364, -10.364,
                               34.151, 9.151, -34.151, -9.151], 5e-4)

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -318,4 +320,62 @@ TEST(FormMod3D, CopiaProprietaConLeProprietaScelte)
     f.Bottone(TB_Aste)->trigger();
     f.Bottone(TB_CopiaProprieta)->trigger();
     EXPECT_TRUE(f.FrameCopiaProprieta->CBCampi[2]->isChecked());
+}
+
+// "Proprietà" on the view bar: the panel's property tables. On the framed
+// example the slabs are drawn see-through; "Solai" unticked under
+// "Visibile" takes them away, "Pilastri" unticked the columns, "Trasparente"
+// unticked on "Solai" draws them among the others; "Predefinite" brings the
+// defaults back. The model is never touched.
+TEST(FormMod3D, ProprietaDelPannello)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    TFormMod3D f;
+    f.Prepara("esempio", *m);
+    f.show();
+    QTest::qWait(10);
+    ASSERT_TRUE(f.FrameOpzioni && f.AzioneOpzioni);
+    EXPECT_EQ(f.AzioneOpzioni->text(), QStringLiteral("Proprietà"));
+    auto conta = [&](corlin::TElemTipo t, bool soloTrasparenti = false) {
+        return std::count_if(f.UltimaScena().Oggetti.begin(), f.UltimaScena().Oggetti.end(),
+                             [&](const corlin::TOggettoPanel3D& o) { return o.Tipo == t && (!soloTrasparenti || o.Trasparente); });
+    };
+    const auto solai = conta(corlin::TElemTipo::Solaio), pilastri = conta(corlin::TElemTipo::Pilastro);
+    const auto testi = f.UltimaScena().Testi.size();
+    ASSERT_GT(solai, 0);
+    ASSERT_GT(pilastri, 0);
+    EXPECT_EQ(conta(corlin::TElemTipo::Solaio, true), solai);
+    EXPECT_GT(conta(corlin::TElemTipo::Trave), 0);
+    EXPECT_GT(conta(corlin::TElemTipo::Nodo), 0);
+    auto voce = [&](const QString& nome) -> QTreeWidgetItem* {
+        const auto l = f.FrameOpzioni->Elenco->findItems(nome, Qt::MatchExactly | Qt::MatchRecursive, 0);
+        return l.isEmpty() ? nullptr : l.front();
+    };
+    ASSERT_TRUE(voce(QStringLiteral("Solai")) && voce(QStringLiteral("Pilastri")) && voce(QStringLiteral("Acciaio")));
+    EXPECT_EQ(voce(QStringLiteral("Senza materiale")), nullptr);
+    EXPECT_EQ(voce(QStringLiteral("Solai"))->checkState(2), Qt::Checked);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "mod3d_proprieta";
+    fs::create_directories(dir);
+    m->SalvaFile(dir / "prima");
+    voce(QStringLiteral("Solai"))->setCheckState(1, Qt::Unchecked);
+    EXPECT_EQ(conta(corlin::TElemTipo::Solaio), 0);
+    voce(QStringLiteral("Solai"))->setCheckState(1, Qt::Checked);
+    voce(QStringLiteral("Solai"))->setCheckState(2, Qt::Unchecked);
+    EXPECT_EQ(conta(corlin::TElemTipo::Solaio), solai);
+    EXPECT_EQ(conta(corlin::TElemTipo::Solaio, true), 0);
+    voce(QStringLiteral("Pilastri"))->setCheckState(1, Qt::Unchecked);
+    EXPECT_EQ(conta(corlin::TElemTipo::Pilastro), 0);
+    EXPECT_EQ(f.UltimaScena().Testi.size(), testi);
+    // The pick pass sees what is drawn.
+    for (const auto& o : f.ScenaSelezione().Oggetti)
+        EXPECT_NE(o.Tipo, corlin::TElemTipo::Pilastro);
+    f.FrameOpzioni->Predefinite();
+    EXPECT_EQ(conta(corlin::TElemTipo::Solaio, true), solai);
+    EXPECT_EQ(conta(corlin::TElemTipo::Pilastro), pilastri);
+    EXPECT_EQ(voce(QStringLiteral("Pilastri"))->checkState(1), Qt::Checked);
+    m->SalvaFile(dir / "dopo");
+    EXPECT_EQ(Byte(dir / "prima.Modello"), Byte(dir / "dopo.Modello"));
+    EXPECT_FALSE(m->GruppoAperto());
+    f.close();
 }

@@ -472,3 +472,81 @@ TEST(Panel3D, FacciaForataLungoLeCuciture)
     EXPECT_NEAR(AreaXZ(f), 116700, 1e-6);
     EXPECT_EQ(FacciaForata(muro, {}), muro);
 }
+
+// The property tables: one entry per element kind and per material, every
+// one shown, slabs and rafts see-through, the owner's defaults taken over
+// the panel's. Applied to a scene: a kind not shown takes its items away
+// with the label and the symbols drawn for them; a material see-through
+// makes its faces so; a slab not see-through is drawn among the others;
+// an item of no material is shown by its kind alone.
+TEST(Panel3D, TabelleProprieta)
+{
+    const auto def = GeneraTabelleProprieta();
+    ASSERT_EQ(def.Tipi.size(), static_cast<std::size_t>(NumElemTipo));
+    ASSERT_EQ(def.Materiali.size(), static_cast<std::size_t>(NumMaterial));
+    for (int i = 0; i < NumElemTipo; ++i) {
+        const auto& v = def.Tipi[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(v.Visibile);
+        EXPECT_EQ(v.Trasparente, i == static_cast<int>(TElemTipo::Solaio) || i == static_cast<int>(TElemTipo::Platea));
+        EXPECT_FALSE(v.Nome.empty());
+    }
+    EXPECT_EQ(def.Tipi[static_cast<std::size_t>(TElemTipo::Solaio)].Nome, "Solai");
+    EXPECT_EQ(def.Materiali[static_cast<std::size_t>(TMaterial::Acciaio)].Nome, "Acciaio");
+    const auto proprie = GeneraTabelleProprieta([](int tab, int voce, bool& vis, bool& tr) {
+        if (tab == 0 && voce == static_cast<int>(TElemTipo::Parete))
+            tr = true;
+        if (tab == 1 && voce == static_cast<int>(TMaterial::Legno))
+            vis = false;
+    });
+    EXPECT_TRUE(proprie.Tipi[static_cast<std::size_t>(TElemTipo::Parete)].Trasparente);
+    EXPECT_TRUE(proprie.Tipi[static_cast<std::size_t>(TElemTipo::Solaio)].Trasparente);
+    EXPECT_FALSE(proprie.Materiali[static_cast<std::size_t>(TMaterial::Legno)].Visibile);
+
+    TScenaPanel3D s;
+    DisegnaPlatea(s, 2, 20, {{0, 0, 300}, {500, 0, 300}, {500, 500, 300}, {0, 500, 300}}, {}, 0xFFB0D0E8, false, 1,
+                  TElemTipo::Solaio);
+    const std::size_t solaio = s.Oggetti.size();
+    for (const auto& o : s.Oggetti)
+        EXPECT_TRUE(o.Trasparente);
+    DisegnaAsta(s, 1, {250, 250, 0}, {250, 250, 300}, 30, 30, 0, 0xFFFF0000, false, 1, 0);
+    for (std::size_t i = solaio; i < s.Oggetti.size(); ++i) {
+        s.Oggetti[i].Tipo = TElemTipo::Pilastro;
+        s.Oggetti[i].Materiale = TMaterial::Acciaio;
+    }
+    const std::size_t pilastro = s.Oggetti.size() - solaio;
+    DisegnaLinea(s, 0, {250, 250, 0}, {250, 250, -30}, 0xFF008080, 1, false, 1, 0);
+    s.Oggetti.back().Riferimento = 1;
+    s.Testi.push_back({{250, 250, 300}, "P1", 1, 1, 0});
+    s.Testi.push_back({{0, 0, 300}, "S2", 2, 1, 0});
+
+    auto t = def;
+    auto a = s;
+    t.Materiali[static_cast<std::size_t>(TMaterial::Acciaio)].Trasparente = true;
+    t.Tipi[static_cast<std::size_t>(TElemTipo::Solaio)].Trasparente = false;
+    ApplicaTabelleProprieta(a, t);
+    ASSERT_EQ(a.Oggetti.size(), s.Oggetti.size());
+    for (std::size_t i = 0; i < a.Oggetti.size(); ++i)
+        EXPECT_EQ(a.Oggetti[i].Trasparente, i >= solaio && a.Oggetti[i].Forma == TFormaOggettoPanel3D::Faccia);
+
+    t = def;
+    auto b = s;
+    t.Tipi[static_cast<std::size_t>(TElemTipo::Pilastro)].Visibile = false;
+    ApplicaTabelleProprieta(b, t);
+    EXPECT_EQ(b.Oggetti.size(), solaio);
+    for (const auto& o : b.Oggetti)
+        EXPECT_EQ(o.Codice, 2);
+    ASSERT_EQ(b.Testi.size(), 1u);
+    EXPECT_EQ(b.Testi[0].testo, "S2");
+
+    t = def;
+    auto c = s;
+    // Steel not shown: the column and its symbol go; the slab, of no
+    // material, is shown by its kind alone.
+    t.Materiali[static_cast<std::size_t>(TMaterial::Acciaio)].Visibile = false;
+    t.Materiali[static_cast<std::size_t>(TMaterial::Nessuno)].Visibile = false;
+    ApplicaTabelleProprieta(c, t);
+    EXPECT_EQ(c.Oggetti.size(), solaio);
+    ASSERT_EQ(c.Testi.size(), 1u);
+    EXPECT_EQ(c.Testi[0].testo, "S2");
+    EXPECT_EQ(pilastro, 6u);
+}

@@ -30,7 +30,9 @@
 // storey 1 and the beam 6-10 drawn by their two nodes, as the member tool
 // draws them (they get their column and beam-line records); "solidaaste"
 // the framed example's storey 1 in the solid view with tee columns (the one
-// on line 5 turned by 30 degrees), I beams and a local-y load on beam 1-2.
+// on line 5 turned by 30 degrees), I beams and a local-y load on beam 1-2;
+// "proprieta" the same with the view bar's "Proprietà" open, the beams
+// unticked.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -40,6 +42,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
@@ -114,7 +117,8 @@ int main(int argc, char** argv)
         modeleditor::IntroduciAsteDaPunti(m, {{}, nodo(1, 6), nodo(1, 10)}, trave, errore);
         m.SvuotaStoria();
     }
-    if (modo == QLatin1String("solidaaste")) {
+    const bool proprieta = modo == QLatin1String("proprieta");
+    if (modo == QLatin1String("solidaaste") || proprieta) {
         // The columns' type a tee (web 30, height 60, flange 100 x 12), the
         // beams' an I (flanges 30 x 8, web 10, 50 high), the column on line
         // 5 turned by 30 degrees, beam 1-2 under a local-y load of 300 daN/m.
@@ -137,10 +141,17 @@ int main(int argc, char** argv)
     f.Prepara("esempio.mvq", m);
     f.resize(1280, 860);
     f.show();
-    if (modo == QLatin1String("solida") || modo == QLatin1String("solidaaste")) {
+    if (modo == QLatin1String("solida") || modo == QLatin1String("solidaaste") || proprieta) {
         f.Bottone(modeleditor::TBottoneMod3D::TB_Visione_Solida)->trigger();
         f.Panel3D1->VisualizzaSoloIlLivello(1);
     }
+    if (proprieta)
+        QTimer::singleShot(400, &f, [&f] {
+            const auto l = f.FrameOpzioni->Elenco->findItems(QStringLiteral("Travi"), Qt::MatchExactly | Qt::MatchRecursive, 0);
+            if (!l.isEmpty())
+                l.front()->setCheckState(1, Qt::Unchecked);
+            f.AzioneOpzioni->menu()->popup(f.mapToGlobal(QPoint(300, 28)));
+        });
     if (modo == QLatin1String("solidaaste"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_CarichiRipAste)->trigger();
     if (modo == QLatin1String("aste"))

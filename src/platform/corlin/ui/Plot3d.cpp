@@ -18,9 +18,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -119,15 +121,18 @@ void TPanel3D::Disegna(QPainter& p, int w, int h) const
     if (!s.Poligoni.empty()) {
         // Faces from the farthest, so that nearer ones cover them; the faces
         // of one element share its centre and keep their order, its outline
-        // last.
-        std::vector<std::pair<double, std::size_t>> ordine;
+        // last. The see-through faces (slabs, rafts) after all the others,
+        // from the farthest among themselves: sorted by their centre among
+        // the members' faces, a slab's large panel would be laid over the
+        // columns under it.
+        std::vector<std::tuple<bool, double, std::size_t>> ordine;
         ordine.reserve(s.Poligoni.size());
         for (std::size_t i = 0; i < s.Poligoni.size(); ++i)
-            ordine.emplace_back(Camera.Profondita(s.Poligoni[i].Centro), i);
+            ordine.emplace_back(s.Poligoni[i].Trasparente, Camera.Profondita(s.Poligoni[i].Centro), i);
         std::sort(ordine.begin(), ordine.end());
         p.setRenderHint(QPainter::Antialiasing, false);
         QPolygonF poly;
-        for (const auto& [d, i] : ordine) {
+        for (const auto& [t, d, i] : ordine) {
             const auto& f = s.Poligoni[i];
             poly.clear();
             for (const auto& q : f.p) {
@@ -367,6 +372,71 @@ void TPanel3D::wheelEvent(QWheelEvent* e)
     const double passi = e->angleDelta().y() / 120.0;
     Camera.Zoom = std::clamp(Camera.Zoom * std::pow(1.15, passi), 0.05, 200.0);
     update();
+}
+
+void TPanel3D::GeneraTabelle() { TabelleProprieta = GeneraTabelleProprieta(OnXPropDefault); }
+
+TFPanel3D_Frame_Opzioni::TFPanel3D_Frame_Opzioni(TPanel3D* pannello, QWidget* parent)
+    : QWidget(parent), pannello_(pannello)
+{
+    setObjectName(QStringLiteral("TFPanel3D_Frame_Opzioni"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(4, 4, 4, 4);
+    Elenco = new QTreeWidget(this);
+    Elenco->setColumnCount(3);
+    Elenco->setHeaderLabels({QStringLiteral("Proprietà"), QStringLiteral("Visibile"), QStringLiteral("Trasparente")});
+    Elenco->setRootIsDecorated(true);
+    Elenco->setMinimumSize(340, 360);
+    l->addWidget(Elenco);
+    auto* predefinite = new QPushButton(QStringLiteral("Predefinite"), this);
+    l->addWidget(predefinite);
+    connect(predefinite, &QPushButton::clicked, this, [this] { Predefinite(); });
+    connect(Elenco, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* v, int c) { Cambia(v, c); });
+    Aggiorna();
+}
+
+void TFPanel3D_Frame_Opzioni::Aggiorna()
+{
+    caricando_ = true;
+    Elenco->clear();
+    const auto& t = pannello_->TabelleProprieta;
+    for (int tab = 0; tab < 2; ++tab) {
+        auto* radice = new QTreeWidgetItem(Elenco, {tab == 0 ? QStringLiteral("Elementi") : QStringLiteral("Materiali")});
+        const auto& voci = tab == 0 ? t.Tipi : t.Materiali;
+        // An item of no material is shown by its kind alone: no line for it.
+        for (std::size_t i = tab == 0 ? 0 : 1; i < voci.size(); ++i) {
+            auto* v = new QTreeWidgetItem(radice, {QString::fromStdString(voci[i].Nome)});
+            v->setData(0, Qt::UserRole, tab);
+            v->setData(0, Qt::UserRole + 1, static_cast<int>(i));
+            v->setFlags(v->flags() | Qt::ItemIsUserCheckable);
+            v->setCheckState(1, voci[i].Visibile ? Qt::Checked : Qt::Unchecked);
+            v->setCheckState(2, voci[i].Trasparente ? Qt::Checked : Qt::Unchecked);
+        }
+        radice->setExpanded(true);
+    }
+    for (int c = 0; c < 3; ++c)
+        Elenco->resizeColumnToContents(c);
+    caricando_ = false;
+}
+
+void TFPanel3D_Frame_Opzioni::Predefinite()
+{
+    pannello_->GeneraTabelle();
+    Aggiorna();
+    emit Cambiato();
+}
+
+void TFPanel3D_Frame_Opzioni::Cambia(QTreeWidgetItem* voce, int colonna)
+{
+    if (caricando_ || !voce || !voce->parent() || (colonna != 1 && colonna != 2))
+        return;
+    auto& t = pannello_->TabelleProprieta;
+    auto& voci = voce->data(0, Qt::UserRole).toInt() == 0 ? t.Tipi : t.Materiali;
+    const auto i = static_cast<std::size_t>(voce->data(0, Qt::UserRole + 1).toInt());
+    if (i >= voci.size())
+        return;
+    (colonna == 1 ? voci[i].Visibile : voci[i].Trasparente) = voce->checkState(colonna) == Qt::Checked;
+    emit Cambiato();
 }
 
 TFPanel3D_Frame_Telai_Piani::TFPanel3D_Frame_Telai_Piani(QWidget* parent) : QListWidget(parent)

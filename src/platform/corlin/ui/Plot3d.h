@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/corlin/Panel3d.h"
 #include "platform/corlin/Plot3d_scena.h"
 
 class QComboBox;
@@ -27,6 +28,8 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace corlin {
 class TDatiCalcoloSEF;
@@ -80,6 +83,15 @@ public:
     // The whole scene framed again, the direction of view kept.
     void DistanzaIniziale();
     static double Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b);
+
+    // The property tables: which element kinds and materials are shown and
+    // which drawn see-through. GeneraTabelle makes them anew, each entry's
+    // default asked of OnXPropDefault (none: the panel's own, every entry
+    // shown, slabs and rafts see-through); the options frame changes them;
+    // an owner applies them to its scene (ApplicaTabelleProprieta).
+    corlin::TXPropDefaultPanel3D OnXPropDefault;
+    void GeneraTabelle();
+    corlin::TTabelleProprietaPanel3D TabelleProprieta = corlin::GeneraTabelleProprieta();
 
     // Heads-up items in the panel's pixels, drawn over the scene on the
     // screen only (a saved picture holds the model alone); the owner adds
@@ -153,6 +165,28 @@ signals:
 
 private:
     int numTelai_ = 0, numPiani_ = 0;
+};
+
+// The panel's options: its property tables as a list of the element kinds
+// and of the materials, each with "Visibile" and "Trasparente" to tick.
+// A tick changes the panel's tables and says so (Cambiato), for the owner
+// to draw again.
+class TFPanel3D_Frame_Opzioni : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFPanel3D_Frame_Opzioni(TPanel3D* pannello, QWidget* parent = nullptr);
+    // The list from the panel's tables as they are.
+    void Aggiorna();
+    // "Predefinite": the tables made anew from their defaults.
+    void Predefinite();
+    QTreeWidget* Elenco = nullptr;
+signals:
+    void Cambiato();
+
+private:
+    void Cambia(QTreeWidgetItem* voce, int colonna);
+    TPanel3D* pannello_;
+    bool caricando_ = false;
 };
 
 // One result set offered in the window.

@@ -155,3 +155,49 @@ TEST(Panel3DVista, ElencoTelaiPiani)
     EXPECT_EQ(l.currentRow(), 0);
     EXPECT_EQ(scelte, (std::vector<std::pair<int, int>>{{0, -1}}));
 }
+
+// A column under a slab, seen from above through it: the slab is
+// see-through and laid over the column after every other face, so that the
+// column's red shows under the slab's light blue (figures of
+// riferimenti/solaio_trasparente.py: over white, the column's faces at
+// alpha 0xC0, the slab at 0x50). Laid in the faces' order by their centres,
+// as before, the slab's 75 % covered the column (green 196). The pick
+// buffer finds the column where it shows through, the slab beside it.
+TEST(Panel3DVista, IlPilastroSottoIlSolaioSiVede)
+{
+    TScenaPanel3D s;
+    DisegnaPlatea(s, 2, 20, {{0, 0, 300}, {1000, 0, 300}, {1000, 1000, 300}, {0, 1000, 300}}, {}, 0xFFB0D0E8, false, 1,
+                  TElemTipo::Solaio);
+    DisegnaAsta(s, 1, {500, 500, 0}, {500, 500, 300}, 80, 80, 0, 0xFFFF0000, false, 1, 0);
+    s.Minimo = {0, 0, 0};
+    s.Massimo = {1000, 1000, 320};
+    const TScenaPlot sp = ScenaPlot(s);
+    for (const auto& f : sp.Poligoni)
+        if (f.Riempito)
+            EXPECT_EQ(f.colore >> 24, f.Trasparente ? 0x50u : 0xC0u);
+    TPanel3D p;
+    p.resize(400, 300);
+    p.ImpostaScena(sp);
+    p.SetShowAssi(false);
+    p.Camera.Elevazione = 60;
+    QImage im(400, 300, QImage::Format_RGB32);
+    {
+        QPainter q(&im);
+        p.Disegna(q, 400, 300);
+    }
+    const TProiettorePlot pr(p.Camera, s.Minimo, s.Massimo, 400, 300);
+    const auto c = pr({500, 500, 150});
+    const QColor px = im.pixelColor(static_cast<int>(c[0]), static_cast<int>(c[1]));
+    EXPECT_NEAR(px.red(), 213, 4);
+    EXPECT_NEAR(px.green(), 117, 4);
+    EXPECT_NEAR(px.blue(), 130, 4);
+    // Beside the column the slab over white.
+    const auto d = pr({150, 150, 320});
+    const QColor sl = im.pixelColor(static_cast<int>(d[0]), static_cast<int>(d[1]));
+    EXPECT_NEAR(sl.red(), 213, 4);
+    EXPECT_NEAR(sl.green(), 230, 4);
+    EXPECT_NEAR(sl.blue(), 243, 4);
+    const auto buf = BufferSelezione(s, p.Camera, 400, 300);
+    EXPECT_EQ(buf[static_cast<std::size_t>(c[1]) * 400 + static_cast<std::size_t>(c[0])], 1);
+    EXPECT_EQ(buf[static_cast<std::size_t>(d[1]) * 400 + static_cast<std::size_t>(d[0])], 2);
+}
