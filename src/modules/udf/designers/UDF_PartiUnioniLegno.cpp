@@ -72,12 +72,22 @@ void ConnettoriPartiLegno(const TDatiUnioneLegno& u, int numero, double pacco, i
     r->Numero += numero;
 }
 
-void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p)
+void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p, bool piastra)
 {
     const int gruppi = std::max(u.Gruppi, 1);
     ConnettoriPartiLegno(u, u.PerRiga * u.Righe * gruppi, PaccoUnioneLegno(u), FacceLegnoUnioneLegno(u), p);
     if (!u.AcciaioLegno)
         return;
+    if (!piastra) {
+        // The fillets along the plate's depth across the group's rows.
+        if (!u.LatoSupporto && u.GolaSaldatura > 0 && u.E2Piastra > 0 && u.Righe >= 1) {
+            const double a2 = u.Righe > 1 ? (u.Distanze.a2 > 0 ? u.Distanze.a2
+                                                                : DistanzeMinimeLegno(u.Connettore, u.d, u.Alfa1).a2)
+                                          : 0;
+            p.Acciaio.Saldatura(u.GolaSaldatura, 2 * ((u.Righe - 1) * a2 + 2 * u.E2Piastra));
+        }
+        return;
+    }
     const std::string chi = u.Identificativo.empty() ? std::string("unione in legno") : u.Identificativo;
     const std::string gruppo = u.LatoSupporto ? ", lato del supporto" : u.Controvento > 0 ? ", gruppo del controvento" : "";
     const std::string nome =

@@ -425,6 +425,12 @@ struct TProspettoNodoLegno {
     // the plate runs on to the node, through the support).
     double Faccia = -1;
 };
+// The node's plate in its plane (mm, from the node), one outline holding
+// every group: the convex hull of the node, of the joint's own group's
+// plate from the node (past its last fasteners by the plate's end
+// distance, across its rows by its edge distance) and of each brace's
+// from its cut, short of the support's face where it is fixed there.
+std::vector<std::array<double, 2>> SagomaPiastraNodoLegno(const TProspettoNodoLegno& v);
 // The node's elevation on an A4 sheet (NAME.dxf) at the scale that fits:
 // the members' outlines, the plate's outline (the convex hull of the
 // node, of the joint's own group's plate from the node and of each
@@ -778,7 +784,9 @@ void ConnettoriPartiLegno(const TDatiUnioneLegno& u, int numero, double pacco, i
 // fillets along its depth. What cannot be sized from the data (no edge
 // distances, the plate's length past the member's end not given) is named
 // in `NonComputate`, that part not weighed.
-void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p);
+// `piastra` false: the group's fasteners and welds only, its plate weighed
+// with the node's (`SagomaPiastraNodoLegno`).
+void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p, bool piastra = true);
 // A shoe or bearing (its outline as its sheet draws it): the two flaps
 // (from the back plate or the seat's start past the contact and over the
 // bolts to the plate's end distance beyond the last, h high), the seat
