@@ -171,9 +171,14 @@ void PartiAppoggioLegno(const TDatiAppoggioLegno& a, const TAppoggioLegno& esito
                                          " sul calcestruzzo non riprogettabile sui dati salvati" +
                                          (esito.PiastraCls.Messaggio.empty() ? std::string()
                                                                              : " (" + esito.PiastraCls.Messaggio + ")"));
-    // The shoe's own welds (flaps and seat on the back plate) are not
-    // sized by its checks.
-    if (!clsProgettata)
+    // The shoe's own fillets as its checks sized them; those of the flaps
+    // on a plate designed on concrete are that plate's.
+    if (esito.GolaSaldature > 0)
+        p.Acciaio.Saldatura(esito.GolaSaldature,
+                            a.Scarpa ? esito.LSaldatureSede + esito.LSaldatureSedeAttacco +
+                                           (clsProgettata ? 0.0 : esito.LSaldatureAttacco)
+                                     : (clsProgettata ? 0.0 : esito.LSaldatureSede));
+    else if (!clsProgettata)
         p.Acciaio.NonComputate.push_back(chi + ": saldature" + di + " (non dimensionate dal progettista)");
 }
 
