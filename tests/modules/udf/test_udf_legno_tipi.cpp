@@ -713,6 +713,9 @@ TEST(UdfLegnoTipi, PiastraDelNodoNelComputoUnaVolta)
     double rettangoli = 0;
     for (const auto& x : r.Parti.Piastre)
         rettangoli += x.Peso();
+    ASSERT_EQ(r.Parti.Piastre.size(), 2u);
+    EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 4.3573152, 1e-6);
+    EXPECT_NEAR(r.Parti.Piastre[1].PesoUnitario, 5.2733644, 1e-6);
     EXPECT_NEAR(rettangoli - pn.PesoUnitario, 1.5705683, 1e-6);
     // The beam's plate alone, kept without where its force is taken: the
     // model's 70 mm (to the column's axis), as on reopening the window;

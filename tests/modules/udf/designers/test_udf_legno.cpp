@@ -875,13 +875,13 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
     const struct {
         const char* nome;
         bool scarpa;
-        double V, N, Vsu, fwEd, gola;
+        double V, N, Vsu, fwEd, gola, fwRd;
         bool regge;
-    } casi[] = {{"scarpa 20 kN", true, 20e3, 5e3, 0, 44.2708, 3, true},
-                {"scarpa 400 kN", true, 400e3, 5e3, 0, 799.4580, 4, true},
-                {"scarpa 700 kN", true, 700e3, 5e3, 0, 1395.7192, 5, false},
-                {"appoggio senza forze", false, 20e3, 0, 0, 0, 3, true},
-                {"appoggio N 10 kN, Vsu 5 kN", false, 20e3, 10e3, 5e3, 161.7288, 3, true}};
+    } casi[] = {{"scarpa 20 kN", true, 20e3, 5e3, 0, 44.2708, 3, 700.9712, true},
+                {"scarpa 400 kN", true, 400e3, 5e3, 0, 799.4580, 4, 934.6282, true},
+                {"scarpa 700 kN", true, 700e3, 5e3, 0, 1395.7192, 5, 1168.2853, false},
+                {"appoggio senza forze", false, 20e3, 0, 0, 0, 3, 700.9712, true},
+                {"appoggio N 10 kN, Vsu 5 kN", false, 20e3, 10e3, 5e3, 161.7288, 3, 700.9712, true}};
     for (const auto& c : casi) {
         auto d = c.scarpa ? s : a;
         d.V = c.V, d.N = c.N, d.Vsu = c.Vsu;
@@ -889,7 +889,7 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
         ASSERT_TRUE(r.Progettato) << c.nome << " " << r.Messaggio;
         EXPECT_NEAR(r.fwEdSaldature, c.fwEd, 1e-4) << c.nome;
         EXPECT_DOUBLE_EQ(r.GolaSaldature, c.gola) << c.nome;
-        EXPECT_NEAR(r.fwRdSaldature, c.gola * 233.6571, 1e-3) << c.nome;
+        EXPECT_NEAR(r.fwRdSaldature, c.fwRd, 1e-4) << c.nome;
         const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
                                     [](const auto& x) { return x.Nome.rfind("Saldature d'angolo", 0) == 0; });
         ASSERT_NE(v, r.Verifiche.end()) << c.nome;
@@ -904,6 +904,11 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
         ASSERT_EQ(p.Acciaio.Saldature.size(), 1u) << c.nome;
         EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Gola, c.gola) << c.nome;
         EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Lunghezza, c.scarpa ? 1928 : 440) << c.nome;
+        // The flaps the fillets run along: 174 long in the shoe.
+        if (c.scarpa) {
+            ASSERT_FALSE(p.Acciaio.Piastre.empty());
+            EXPECT_DOUBLE_EQ(p.Acciaio.Piastre[0].Larghezza(), 174) << p.Acciaio.Piastre[0].Nome;
+        }
         EXPECT_TRUE(std::none_of(p.Acciaio.NonComputate.begin(), p.Acciaio.NonComputate.end(),
                                  [](const auto& x) { return x.find("saldature") != std::string::npos; }))
             << c.nome;

@@ -32,7 +32,6 @@ from riferimento import atteso  # noqa: E402
 TEST_CPP = ("tests/modules/udf/designers/test_udf_legno.cpp",)
 
 fvw = 430 / (math.sqrt(3) * 0.85 * 1.25)
-atteso("fvw,d S275", fvw, 233.6571, 1e-4)
 b, h, l, leva, t = 120.0, 240.0, 110.0, 65.0, 8.0
 ala = max(65 - 110 / 2 + 110, 10 + 84 + 60 + 20)
 atteso("ala della scarpa", ala, 174)
@@ -53,12 +52,23 @@ def gola(f):
     return min(max(3.0, math.ceil(f / fvw - 1e-9)), math.floor(0.7 * t + 1e-9))
 
 
-casi = [("scarpa 20 kN", scarpa(20e3, 5e3), 44.2708, 3), ("scarpa 400 kN", scarpa(400e3, 5e3), 799.4580, 4),
-        ("scarpa 700 kN", scarpa(700e3, 5e3), 1395.7192, 5), ("appoggio senza forze", appoggio(0, 0), 0.0, 3),
-        ("appoggio N 10 kN, Vsu 5 kN", appoggio(10e3, 5e3), 161.7288, 3)]
-for nome, f, fc, ac in casi:
-    atteso(nome + ": fw,Ed (N/mm)", f, fc, 1e-4)
-    atteso(nome + ": gola", gola(f), ac)
+f = scarpa(20e3, 5e3)
+atteso("scarpa 20 kN: fw,Ed (N/mm)", f, 44.2708, 1e-4)
+atteso("scarpa 20 kN: gola", gola(f), 3)
+f = scarpa(400e3, 5e3)
+atteso("scarpa 400 kN: fw,Ed (N/mm)", f, 799.4580, 1e-4)
+atteso("scarpa 400 kN: gola", gola(f), 4)
+f = scarpa(700e3, 5e3)
+atteso("scarpa 700 kN: fw,Ed (N/mm)", f, 1395.7192, 1e-4)
+atteso("scarpa 700 kN: gola", gola(f), 5)
+f = appoggio(0, 0)
+atteso("appoggio senza forze: fw,Ed (N/mm)", f, 0.0, 1e-4)
+atteso("appoggio senza forze: gola", gola(f), 3)
+f = appoggio(10e3, 5e3)
+atteso("appoggio N 10 kN, Vsu 5 kN: fw,Ed (N/mm)", f, 161.7288, 1e-4)
+atteso("appoggio N 10 kN, Vsu 5 kN: gola", gola(f), 3)
+atteso("fw,Rd a 3 mm", 3 * fvw, 700.9712, 1e-4)
+atteso("fw,Rd a 4 mm", 4 * fvw, 934.6282, 1e-4)
 # 700 kN needs 1395.72 / 233.66 = 5.97 mm: more than 0.7 x 8, the check fails.
 atteso("scarpa 700 kN: fw,Rd a 5 mm", 5 * fvw, 1168.2853, 1e-4)
 atteso("scarpa: lunghezze (mm)", 2 * 2 * h + 2 * 2 * ala + 2 * (b + 2 * t), 1928)
