@@ -952,8 +952,10 @@ TEST(UdfLegno, DisegnoScarpaEAppoggio)
         size_t fori;
         std::vector<std::string> quote;
     } casi[] = {
-        {"Scarpa", s, 2, {"10", "110", "84", "60", "20", "120", "8", "240"}},
-        {"Appoggio", a, 0, {"110", "120", "8", "240"}},
+        {"Scarpa", s, 2,
+         {"10", "110", "84", "60", "20", "120", "8", "240",
+          "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
+        {"Appoggio", a, 0, {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
     };
     for (const auto& c : casi) {
         const auto r = VerificaAppoggioLegno(c.dati);
