@@ -9,6 +9,7 @@
 #include "drawings/quantities/UContabilita.h"
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_Elaborazione.h"
+#include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
@@ -301,7 +302,7 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
 }
 
 bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDistintaUnioniLegno& r,
-                              std::string& errore)
+                              std::string& errore, const TUdf_Dati* modello)
 {
     namespace prg = progettisti;
     r = {};
@@ -330,21 +331,126 @@ bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDist
     };
     // A support's side and the braces' groups follow their joint, and are
     // as designed as it is.
+    struct TGruppiUnione {
+        std::size_t Unione = 0;
+        std::vector<std::size_t> Seguono;
+    };
+    std::vector<TGruppiUnione> gruppi;
     std::vector<bool> progettate(unioni.size());
     bool progettata = false;
     for (std::size_t k = 0; k < unioni.size(); ++k) {
         const auto& u = unioni[k];
         if (!u.LatoSupporto && u.Controvento == 0) {
             progettata = u.Calcolata && !u.DaVerificare && u.TipoUnione > 0;
-            if (progettata)
+            if (progettata) {
                 ++r.Parti.Unioni;
-        }
+                gruppi.push_back({k, {}});
+            }
+        } else if (progettata)
+            gruppi.back().Seguono.push_back(k);
         progettate[k] = progettata;
-        if (!progettata)
+    }
+    // Where each joint sits in the model, by its name.
+    std::vector<TPosizioneUnioneLegno> posizioni;
+    if (modello)
+        posizioni = PosizioniUnioniLegno(*modello);
+    const auto posizione = [&](const prg::TDatiUnioneLegno& u) -> const TPosizioneUnioneLegno* {
+        if (u.Identificativo.empty())
+            return nullptr;
+        const auto i = std::find_if(posizioni.begin(), posizioni.end(),
+                                    [&](const auto& x) { return x.Identificativo == u.Identificativo; });
+        return i == posizioni.end() ? nullptr : &*i;
+    };
+    const auto nome = [](const prg::TDatiUnioneLegno& u) {
+        return u.Identificativo.empty() ? std::string("unione in legno") : u.Identificativo;
+    };
+    // A plate kept without where its force is taken (a file older than
+    // that rule): the model's distance, as the window takes it.
+    for (auto& g : gruppi) {
+        auto& u = unioni[g.Unione];
+        const auto* p = posizione(u);
+        if (!u.AcciaioLegno || u.DistanzaForza >= 0 || !p)
             continue;
-        prg::TPartiUnioneLegno p;
-        prg::PartiGruppoLegno(u, p);
-        aggiungi(p);
+        prg::TDatiUnioneLegno m;
+        std::string e;
+        if (DatiUnioneLegno(*modello, *p, static_cast<TEnumUnioni>(u.TipoUnione), u.kmod, u.GammaM, m, e) &&
+            m.DistanzaForza >= 0)
+            u.DistanzaForza = m.DistanzaForza;
+    }
+    // A designed group as the node's outline takes it.
+    const auto conEsito = [](const prg::TDatiUnioneLegno& u) {
+        prg::TUnioneLegno e;
+        e.Progettato = true;
+        return std::make_pair(u, e);
+    };
+    const auto controventi = [&](const TGruppiUnione& g) {
+        std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>> v;
+        for (const std::size_t k : g.Seguono)
+            if (unioni[k].Controvento > 0 && unioni[k].AcciaioLegno)
+                v.push_back(conEsito(unioni[k]));
+        return v;
+    };
+    // The plate through a column into the other beam is weighed with the
+    // first of the two joints.
+    std::vector<bool> pesata(gruppi.size());
+    for (std::size_t i = 0; i < gruppi.size(); ++i) {
+        const auto& g = gruppi[i];
+        const auto& u = unioni[g.Unione];
+        const auto* p = posizione(u);
+        prg::TPartiUnioneLegno parti;
+        // Braces' groups on the joint's plate: one plate, as the node's
+        // sheet draws it, holding them all.
+        const auto brace = controventi(g);
+        bool nodo = pesata[i];
+        if (!nodo && u.AcciaioLegno && p && !brace.empty()) {
+            TLatoOppostoProspetto opposto;
+            std::size_t altra = gruppi.size();
+            if (u.TipoUnione == UNI_UdfLE_14)
+                for (std::size_t j = 0; j < gruppi.size(); ++j) {
+                    const auto& o = unioni[gruppi[j].Unione];
+                    const auto* q = j == i ? nullptr : posizione(o);
+                    if (q && o.TipoUnione == UNI_UdfLE_14 && q->Nodo == p->Nodo && q->Asta == p->Opposta) {
+                        opposto = {o, conEsito(o).second, controventi(gruppi[j])};
+                        altra = j;
+                    }
+                }
+            prg::TProspettoNodoLegno v;
+            if (ProspettoNodoUnioneLegno(*modello, *p, u, conEsito(u).second, brace, v,
+                                         altra < gruppi.size() ? &opposto : nullptr)) {
+                const auto sagoma = prg::SagomaPiastraNodoLegno(v);
+                parti.Acciaio.Piastra(u.Piastra == prg::TPiastraLegno::Interna ? "Piastra inserita del nodo"
+                                                                               : "Piastra esterna del nodo",
+                                      u.fyPiastra, u.SpessorePiastra, sagoma,
+                                      u.Piastra == prg::TPiastraLegno::DueEsterne ? 2 : 1);
+                nodo = true;
+                if (altra < gruppi.size())
+                    pesata[altra] = true;
+            }
+        }
+        // A plate whose length past its member's end is not known, and
+        // not on a node's outline: refused by name.
+        if (!nodo)
+            for (const std::size_t k : [&] {
+                     std::vector<std::size_t> t{g.Unione};
+                     t.insert(t.end(), g.Seguono.begin(), g.Seguono.end());
+                     return t;
+                 }())
+                if (const auto& x = unioni[k]; x.AcciaioLegno && !x.LatoSupporto && x.DistanzaForza < 0) {
+                    r = {};
+                    errore = nome(u) + ": lunghezza della " +
+                             std::string(x.Piastra == prg::TPiastraLegno::Interna ? "piastra inserita"
+                                                                                 : "piastra esterna") +
+                             (x.Controvento > 0 ? " del controvento " + std::to_string(x.Controvento) : std::string()) +
+                             " oltre l'estremo dell'asta non nota (distanza della forza non data): progettare di "
+                             "nuovo l'unione sul modello";
+                    return false;
+                }
+        // The braces' groups on the node's plate add their fasteners;
+        // the support's side keeps its own plate.
+        prg::PartiGruppoLegno(u, parti, !nodo);
+        for (const std::size_t k : g.Seguono)
+            prg::PartiGruppoLegno(unioni[k], parti, !(nodo && unioni[k].Controvento > 0));
+        aggiungi(parti);
     }
     for (const auto& pl : piastre) {
         if (pl.Unione >= unioni.size() || !progettate[pl.Unione])
@@ -778,7 +884,7 @@ bool DistintaAste(const TUdf_Dati& d, drawings::quantities::TContabilita& c, boo
         // the dowels and screws by kind, diameter, strength and length.
         TDistintaUnioniLegno legno;
         std::string errore;
-        if (!PartiUnioniLegnoDistinta(d.NomeFileTmp.parent_path(), legno, errore))
+        if (!PartiUnioniLegnoDistinta(d.NomeFileTmp.parent_path(), legno, errore, &d))
             c.StampaNota("Parti delle unioni in legno non computate: " + errore);
         else if (legno.Parti.Unioni > 0) {
             ScriviTabelleParti(m, c, legno.Parti, "delle unioni in legno");

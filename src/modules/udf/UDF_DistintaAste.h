@@ -121,8 +121,16 @@ void AggiungiPartiDistinta(TPartiDistinta& r, const progettisti::TPartiUnione& p
 // each joint's plate on concrete (designed again on its kept data; one
 // that does not come out holding is named in `NonComputate`, not
 // weighed). A joint only listed, or kept by an older program without
-// saying whether it was designed, counts nothing. Nothing without the
-// data; false with the Italian message for data that cannot be read.
+// saying whether it was designed, counts nothing. With the joint model
+// (`modello`) a plate carrying braces' groups is weighed once, by the
+// outline the node's sheet draws (`SagomaPiastraNodoLegno`; the plate
+// running on through a column into the other beam with that beam's
+// groups), and a plate kept without where its force is taken gets that
+// distance from the model, as the designer's window does on reopening.
+// Nothing without the data; false with the Italian message for data that
+// cannot be read, and for a plate whose length past its member's end is
+// not known (the joint named): a bill leaving that steel out would be
+// wrong.
 struct TConnettoriDistinta {
     progettisti::TConnettoreLegno Connettore = progettisti::TConnettoreLegno::Spinotto;
     double d = 0, fuk = 0, Lunghezza = 0;
@@ -133,7 +141,7 @@ struct TDistintaUnioniLegno {
     std::vector<TConnettoriDistinta> Connettori;
 };
 bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDistintaUnioniLegno& r,
-                              std::string& errore);
+                              std::string& errore, const TUdf_Dati* modello = nullptr);
 
 // Writes the bill through `c` (its file from the working base, the
 // document shown when `visualizza`), the steel joints' parts and the

@@ -275,7 +275,7 @@ TEST(UdfDistintaAste, PartiInAcciaioDelleUnioniInLegno)
     auto b = unione(C::Spinotto, 16, 360, 1, 4, 60);
     b.Identificativo = "Nodo P=1 F=5";
     b.fyPiastra = 355;
-    b.Distanze.a2 = 50, b.Distanze.a3t = 112, b.E1Piastra = 40, b.E2Piastra = 35;
+    b.Distanze.a2 = 50, b.Distanze.a3t = 112, b.E1Piastra = 40, b.E2Piastra = 35, b.DistanzaForza = 60;
     v.push_back(b);
     // Only listed, with its support's side; kept without saying.
     auto elencata = a;
@@ -313,7 +313,7 @@ TEST(UdfDistintaAste, PartiInAcciaioDelleUnioniInLegno)
     } piastre[] = {{"Piastra inserita", "S275", 10, "382 x 98", 1, 2.938726},
                    {"Piastra inserita, lato del supporto", "S275", 10, "120 x 98", 1, 0.923160},
                    {"Piastra esterna, gruppo del controvento", "S275", 8, "297 x 124", 2, 2.3127984},
-                   {"Piastra inserita", "S355", 10, "152 x 220", 1, 2.625040},
+                   {"Piastra inserita", "S355", 10, "212 x 220", 1, 3.66124},
                    {"Ala della scarpa", "S275", 8, "228 x 240", 2, 3.436416},
                    {"Sede della scarpa", "S275", 8, "228 x 136", 1, 1.9473024},
                    {"Piastra d'attacco della scarpa", "S275", 8, "136 x 248", 1, 2.1181184},
@@ -331,7 +331,7 @@ TEST(UdfDistintaAste, PartiInAcciaioDelleUnioniInLegno)
         EXPECT_NEAR(i->PesoUnitario, x.peso, 1e-6) << x.nome;
         totale += std::round(i->Peso() * 10) / 10;
     }
-    EXPECT_NEAR(totale, 25.9, 1e-9);
+    EXPECT_NEAR(totale, 27.0, 1e-9);
     const struct {
         bool tirafondi;
         int d;
@@ -357,12 +357,20 @@ TEST(UdfDistintaAste, PartiInAcciaioDelleUnioniInLegno)
     EXPECT_EQ(r.Connettori[0].Lunghezza, 130);
     EXPECT_EQ(r.Connettori[0].Numero, 4);
     // What is not weighed, each named by its joint.
-    ASSERT_EQ(r.Parti.NonComputate.size(), 3u);
-    EXPECT_EQ(r.Parti.NonComputate[0],
-              "Nodo P=1 F=5: tratto della piastra inserita oltre l'estremo dell'asta (distanza della forza non data)");
-    EXPECT_EQ(r.Parti.NonComputate[1].rfind("Nodo P=1 F=2: piastra di base non riprogettabile sui dati salvati", 0), 0u)
-        << r.Parti.NonComputate[1];
-    EXPECT_EQ(r.Parti.NonComputate[2], "Nodo P=2 F=3: saldature della scarpa (non dimensionate dal progettista)");
+    ASSERT_EQ(r.Parti.NonComputate.size(), 2u);
+    EXPECT_EQ(r.Parti.NonComputate[0].rfind("Nodo P=1 F=2: piastra di base non riprogettabile sui dati salvati", 0), 0u)
+        << r.Parti.NonComputate[0];
+    EXPECT_EQ(r.Parti.NonComputate[1], "Nodo P=2 F=3: saldature della scarpa (non dimensionate dal progettista)");
+    // B kept without where its force is taken, no model to take it from:
+    // its plate's length is not known, and a bill without it would be
+    // short. Refused by name, nothing half counted.
+    v[3].DistanzaForza = -1;
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, v, {sc}, {{3, piede}, {0, senzaCls}, {4, piede}}), "");
+    EXPECT_FALSE(PartiUnioniLegnoDistinta(dir, r, errore));
+    EXPECT_EQ(errore, "Nodo P=1 F=5: lunghezza della piastra inserita oltre l'estremo dell'asta non nota (distanza "
+                      "della forza non data): progettare di nuovo l'unione sul modello");
+    EXPECT_EQ(r.Parti.Unioni, 0);
+    EXPECT_TRUE(r.Parti.Piastre.empty() && r.Parti.Bulloni.empty() && r.Connettori.empty());
     fs::remove_all(dir);
 }
 

@@ -13,12 +13,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <tuple>
 
 #include "modules/udf/UDF_DefUnioni.h"
+#include "modules/udf/UDF_DistintaAste.h"
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -608,6 +610,128 @@ TEST(UdfLegnoTipi, ControventoSullaPiastraDellaColonna)
     EXPECT_EQ(err, "Controvento " + std::to_string(c) + " non è in legno");
     EXPECT_FALSE(DatiControventoUnioneLegno(d, *p, UNI_UdfLE_01, p->Asta, trave, u, err));
     EXPECT_EQ(err, "L'asta " + std::to_string(p->Asta) + " non è un controvento che arriva nel nodo");
+}
+
+// The bill of a beam's inserted plate at a timber column carrying a brace
+// rising at 45 degrees: one plate, weighed by the node's outline (the
+// hull of the node, the beam's group run back to it and the brace's from
+// its cut), not one rectangle a group laid over each other; a plate kept
+// without where its force is taken gets the model's distance
+// (riferimenti/piastra_nodo_computo.py).
+TEST(UdfLegnoTipi, PiastraDelNodoNelComputoUnaVolta)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_01) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    {
+        auto& tr = d.Asta(p->Asta);
+        auto& st = tr.Noi == p->Nodo ? tr.NiSoll : tr.NfSoll;
+        st.p = {};
+        st.n = {};
+        st.p.T13 = 2000;
+    }
+    int32_t c = 0;
+    for (int32_t i = 1; i <= d.NumAste && !c; ++i) {
+        const auto& a = d.Asta(i);
+        if (a.ElemTrave && (a.Noi == p->Nodo || a.Nof == p->Nodo) && i != p->Asta && i != p->Supporto &&
+            i != p->Opposta)
+            c = i;
+    }
+    ASSERT_GT(c, 0);
+    auto& b = d.Asta(c);
+    b.TipoElemMetallico = 2;
+    auto& s = b.Noi == p->Nodo ? b.NiSoll : b.NfSoll;
+    s.p = {};
+    s.n = {};
+    s.p.N = 1500;
+    s.n.N = -800;
+    {
+        const int32_t lontano = b.Noi == p->Nodo ? b.Nof : b.Noi;
+        auto& n = d.Nodo(lontano);
+        const auto& o = d.Nodo(p->Nodo);
+        const auto& tr = d.Asta(p->Asta);
+        const auto& altro = d.Nodo(tr.Noi == p->Nodo ? tr.Nof : tr.Noi);
+        const double ux = altro.x - o.x, uy = altro.Y - o.Y, l = std::hypot(ux, uy);
+        n.x = static_cast<float>(o.x + ux / l * 300), n.Y = static_cast<float>(o.Y + uy / l * 300);
+        n.z = static_cast<float>(o.z + 300);
+    }
+    std::string err;
+    prg::TDatiUnioneLegno trave;
+    ASSERT_TRUE(DatiUnioneLegno(d, *p, UNI_UdfLE_01, 0.8, prg::GammaMUnioniNtc, trave, err)) << err;
+    std::vector<prg::TDatiUnioneLegno> gruppi;
+    ASSERT_TRUE(ControventiUnioneLegno(d, *p, trave, gruppi, err)) << err;
+    ASSERT_EQ(gruppi.size(), 1u);
+    const auto et = ProgettaUnioneLegno(trave);
+    ASSERT_TRUE(et.Verificato()) << et.Messaggio;
+    auto& g = gruppi[0];
+    AllineaControventoUnioneLegno(trave, g);
+    const auto eg = ProgettaUnioneLegno(g);
+    ASSERT_TRUE(eg.Verificato()) << eg.Messaggio;
+    // The layouts the script takes.
+    EXPECT_EQ(trave.PerRiga, 6);
+    EXPECT_EQ(trave.Righe, 2);
+    EXPECT_DOUBLE_EQ(trave.Distanze.a1, 36);
+    EXPECT_DOUBLE_EQ(trave.Distanze.a2, 156);
+    EXPECT_DOUBLE_EQ(trave.Distanze.a4t, 48);
+    EXPECT_EQ(g.Righe, 2);
+    EXPECT_DOUBLE_EQ(g.Distanze.a2, 168);
+    EXPECT_DOUBLE_EQ(g.Distanze.a4t, 36);
+    EXPECT_NEAR(g.DistanzaForza, 299.71, 0.005);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_nodo_computo";
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, {trave, g}), "");
+    TDistintaUnioniLegno r;
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err, &d)) << err;
+    EXPECT_EQ(r.Parti.Unioni, 1);
+    ASSERT_EQ(r.Parti.Piastre.size(), 1u);
+    const auto pn = r.Parti.Piastre[0];
+    EXPECT_EQ(pn.Nome, "Piastra inserita del nodo");
+    EXPECT_EQ(pn.Dimensioni, "sagomata, ingombro 359 x 463");
+    EXPECT_EQ(pn.Numero, 1);
+    EXPECT_DOUBLE_EQ(pn.Spessore, 8);
+    EXPECT_NEAR(pn.PesoUnitario, 8.0601113, 1e-6);
+    // The same outline the node's sheet draws.
+    prg::TProspettoNodoLegno v;
+    ASSERT_TRUE(ProspettoNodoUnioneLegno(d, *p, trave, et, {{g, eg}}, v));
+    prg::TPartiUnione foglio;
+    foglio.Piastra("nodo", 275, 8, prg::SagomaPiastraNodoLegno(v));
+    EXPECT_NEAR(foglio.Piastre[0].Peso(), pn.PesoUnitario, 1e-12);
+    // Both groups' fasteners still counted, as the designer laid them.
+    int connettori = 0;
+    for (const auto& x : r.Parti.Bulloni)
+        connettori += x.Numero;
+    for (const auto& x : r.Connettori)
+        connettori += x.Numero;
+    EXPECT_EQ(connettori, trave.PerRiga * trave.Righe + g.PerRiga * g.Righe);
+    // Without the model the groups fall back to a rectangle each, laid
+    // over each other by the node: 1.57 kg more than the plate.
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err)) << err;
+    double rettangoli = 0;
+    for (const auto& x : r.Parti.Piastre)
+        rettangoli += x.Peso();
+    ASSERT_EQ(r.Parti.Piastre.size(), 2u);
+    EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 4.3573152, 1e-6);
+    EXPECT_NEAR(r.Parti.Piastre[1].PesoUnitario, 5.2733644, 1e-6);
+    EXPECT_NEAR(rettangoli - pn.PesoUnitario, 1.5705683, 1e-6);
+    // The beam's plate alone, kept without where its force is taken: the
+    // model's 70 mm (to the column's axis), as on reopening the window;
+    // without the model it is refused by name.
+    auto senza = trave;
+    senza.DistanzaForza = -1;
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, {senza}), "");
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err, &d)) << err;
+    ASSERT_EQ(r.Parti.Piastre.size(), 1u);
+    EXPECT_EQ(r.Parti.Piastre[0].Dimensioni, "354 x 196");
+    EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 4.3573152, 1e-6);
+    EXPECT_FALSE(PartiUnioniLegnoDistinta(dir, r, err));
+    EXPECT_EQ(err, trave.Identificativo +
+                       ": lunghezza della piastra inserita oltre l'estremo dell'asta non nota (distanza della forza "
+                       "non data): progettare di nuovo l'unione sul modello");
+    std::filesystem::remove_all(dir);
 }
 
 // Two beams on one line on a timber column and a brace rising towards the

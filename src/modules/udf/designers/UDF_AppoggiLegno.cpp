@@ -3,8 +3,10 @@
 // flaps, and the bolts through the flaps for the forces that do not bear.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
+#include "modules/udf/designers/UDF_Resistenze.h"
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 
 namespace udf::progettisti {
@@ -129,6 +131,54 @@ std::vector<double> QuoteBulloniFissaggio(const TDatiAppoggioLegno& d)
     return q;
 }
 
+void SaldatureAppoggioLegno(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
+{
+    // fu and βw of the grade (EN 10025-2 for t <= 40 mm; Table 4.1).
+    static const struct {
+        double fy, fu, betaW;
+    } acciai[] = {{235, 360, 0.80}, {275, 430, 0.85}, {355, 510, 0.90}};
+    const auto* g = std::find_if(std::begin(acciai), std::end(acciai),
+                                 [&](const auto& x) { return std::abs(x.fy - d.fyPiastra) < 0.5; });
+    const double t = d.tPiastra;
+    if (g == std::end(acciai) || !(t > 0) || !(d.h > 0) || !(d.l > 0))
+        return;
+    const double V = std::max(d.V, d.Vsu) / 2, N = std::abs(d.N) / 2;
+    // The flaps' length along the member, as the bill cuts them.
+    const double gioco = d.Scarpa ? std::max(0.0, d.Leva - d.l / 2) : 0.0;
+    const auto& u = d.Bulloni;
+    const double a1 = d.ConBulloni && u.PerRiga > 1 ? u.Distanze.a1 : 0;
+    const double ultimo = d.ConBulloni ? gioco + u.Distanze.a3t + (u.PerRiga - 1) * a1 + u.E1Piastra : 0;
+    const double ala = std::max(gioco + d.l, ultimo);
+    double f = 0;
+    if (d.Scarpa) {
+        // Two lines of h on the back plate: the shear along them, N across
+        // and the moment's extreme fibre.
+        const double h = d.h;
+        f = std::hypot(V / (2 * h), N / (2 * h) + V * d.Leva / (h * h / 3));
+        f = std::max(f, V / (2 * ala));
+        r.LSaldatureAttacco = 2 * 2 * h;
+        r.LSaldatureSede = 2 * 2 * ala;
+        r.LSaldatureSedeAttacco = 2 * (d.b + 2 * t);
+    } else {
+        // On the seat over the contact: N along, the uplift and N's moment
+        // at the member's mid-depth across.
+        const double l = d.l;
+        f = std::hypot(N / (2 * l), std::max(d.Vsu, 0.0) / 2 / (2 * l) + N * d.h / 2 / (l * l / 3));
+        r.LSaldatureSede = 2 * 2 * l;
+    }
+    const double fvw = ResistenzaSaldaturaUnitaria(g->fu, g->betaW);
+    const double massimo = std::floor(0.7 * t + 1e-9);
+    const double a = std::min(std::max(3.0, std::ceil(f / fvw - 1e-9)), std::max(massimo, 3.0));
+    r.GolaSaldature = a;
+    r.fwEdSaldature = f;
+    r.fwRdSaldature = a * fvw;
+    TVerifica v{"Saldature d'angolo " + std::string(d.Scarpa ? "della scarpa" : "dell'appoggio") + " (a = " +
+                    MmFoglio(a) + " mm)",
+                f, r.fwRdSaldature, true};
+    v.Unita = TUnitaVerifica::ForzaPerMm;
+    r.Verifiche.push_back(v);
+}
+
 TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d)
 {
     TAppoggioLegno r;
@@ -246,6 +296,7 @@ TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d)
         }
         r.Mancante.clear();
     }
+    SaldatureAppoggioLegno(d, r);
     if (!r.Verificato() && r.Messaggio.empty())
         if (const auto* g = r.Governante())
             r.Messaggio = g->Nome + " non soddisfatta";

@@ -39,7 +39,9 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
     const double sezione = b + 2 * t;
     const double spazio = 200; // between the two views, for the chains
     const double mx = d.Scarpa ? sup + 60 : 80, my = t + (d.Scarpa ? 120 : sup + 60), ht = 12.5;
-    const double larghezza = mx + x0 + lungo + spazio + sezione + 120, altezza = my + h + 160;
+    // The fillets as the checks sized them, named in the legend.
+    const bool saldate = p.GolaSaldature > 0;
+    const double larghezza = mx + x0 + lungo + spazio + sezione + 120, altezza = my + h + 160 + (saldate ? 30 : 0);
 
     vantor::TImpaginato imp;
     ApriTavolaUnioneLegno(imp, nome, 5, d.Scarpa ? "Scarpa in acciaio" : "Appoggio in acciaio",
@@ -136,6 +138,9 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
                     MmFoglio(p.Bulloni.d0) + " mm"
               : std::string("Ali senza bulloni (nessuna forza per essi)"),
       larghezza / 2 - mx, h + 95);
+    if (saldate)
+        T("Saldature: cordoni d'angolo a = " + MmFoglio(p.GolaSaldature) + " mm sui due lati di ogni bordo unito",
+          larghezza / 2 - mx, h + 155);
     T("Sezione", xs + sezione / 2, h + 40);
     if (d.Scarpa && d.ConFissaggio && p.Fissaggio.Progettato) {
         // The back plate seen from the member: the flaps' and the seat's

@@ -226,11 +226,8 @@ std::vector<TPuntoProspetto> Inviluppo(std::vector<TPuntoProspetto> q)
 
 } // namespace
 
-std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesystem::path& nome,
-                                                             const TProspettoNodoLegno& v)
+std::vector<std::array<double, 2>> SagomaPiastraNodoLegno(const TProspettoNodoLegno& v)
 {
-    if (std::none_of(v.Gruppi.begin(), v.Gruppi.end(), [](const auto& g) { return g.Esito.Progettato; }))
-        return {};
     // A point of a group's frame: along its member's axis from its end,
     // across it from the axis, positive on the member's upper side (its
     // rows measured from its upper edge; an upright member's from its
@@ -273,6 +270,25 @@ std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesyst
         }
         piastra = r;
     }
+    return piastra;
+}
+
+std::vector<std::filesystem::path> DisegnaProspettoNodoLegno(const std::filesystem::path& nome,
+                                                             const TProspettoNodoLegno& v)
+{
+    if (std::none_of(v.Gruppi.begin(), v.Gruppi.end(), [](const auto& g) { return g.Esito.Progettato; }))
+        return {};
+    // A point of a group's frame: along its member's axis from its end,
+    // across it from the axis, positive on the member's upper side (its
+    // rows measured from its upper edge; an upright member's from its
+    // left).
+    const auto Locale = [](const TGruppoProspettoLegno& g, double lungo, double traverso) {
+        if (g.Asse[0] < -1e-9)
+            traverso = -traverso;
+        return TPuntoProspetto{g.Origine[0] + lungo * g.Asse[0] - traverso * g.Asse[1],
+                               g.Origine[1] + lungo * g.Asse[1] + traverso * g.Asse[0]};
+    };
+    std::vector<TPuntoProspetto> piastra = SagomaPiastraNodoLegno(v);
     // The members' outlines.
     std::vector<std::vector<TPuntoProspetto>> membri;
     for (const auto& m : v.Membri) {

@@ -93,7 +93,7 @@ std::string NomeAcciaio(double fy)
 const TMisureBullone* MisureBullone(int diametro)
 {
     static constexpr TMisureBullone serie[] = {
-        {12, 7.5, 10.8, 2.5, 1.75}, {14, 8.8, 12.8, 2.5, 2}, {16, 10, 14.8, 3, 2},   {18, 11.5, 15.8, 3, 2.5},
+        {10, 6.4, 8.4, 2, 1.5},     {12, 7.5, 10.8, 2.5, 1.75}, {14, 8.8, 12.8, 2.5, 2}, {16, 10, 14.8, 3, 2},   {18, 11.5, 15.8, 3, 2.5},
         {20, 12.5, 18, 3, 2.5},     {22, 14, 19.4, 3, 2.5},  {24, 15, 21.5, 4, 3},   {27, 17, 23.8, 4, 3},
         {30, 18.7, 25.6, 4, 3.5}};
     const auto s = std::find_if(std::begin(serie), std::end(serie),

@@ -94,9 +94,9 @@ std::string NomeAcciaio(double fy);
 // thick instead, `rondelleLegno` of the two), the nut (ISO 4032) and a full
 // thread beyond it (EN 1090-2 8.2.2), rounded up to the next length of the
 // series (5 mm steps to 80 mm, 10 mm to 200 mm, 20 mm beyond). 0 for a
-// diameter outside M12 to M30.
+// diameter outside M10 to M30.
 // A bolt's head and nut heights, washer thickness (ISO 4014, ISO 4032,
-// ISO 7089) and thread pitch, in mm; null outside the series M12-M30.
+// ISO 7089) and thread pitch, in mm; null outside the series M10-M30.
 struct TMisureBullone {
     int d;
     double Testa, Dado, Rondella, Passo;

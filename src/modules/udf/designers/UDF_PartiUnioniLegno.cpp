@@ -72,12 +72,22 @@ void ConnettoriPartiLegno(const TDatiUnioneLegno& u, int numero, double pacco, i
     r->Numero += numero;
 }
 
-void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p)
+void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p, bool piastra)
 {
     const int gruppi = std::max(u.Gruppi, 1);
     ConnettoriPartiLegno(u, u.PerRiga * u.Righe * gruppi, PaccoUnioneLegno(u), FacceLegnoUnioneLegno(u), p);
     if (!u.AcciaioLegno)
         return;
+    if (!piastra) {
+        // The fillets along the plate's depth across the group's rows.
+        if (!u.LatoSupporto && u.GolaSaldatura > 0 && u.E2Piastra > 0 && u.Righe >= 1) {
+            const double a2 = u.Righe > 1 ? (u.Distanze.a2 > 0 ? u.Distanze.a2
+                                                                : DistanzeMinimeLegno(u.Connettore, u.d, u.Alfa1).a2)
+                                          : 0;
+            p.Acciaio.Saldatura(u.GolaSaldatura, 2 * ((u.Righe - 1) * a2 + 2 * u.E2Piastra));
+        }
+        return;
+    }
     const std::string chi = u.Identificativo.empty() ? std::string("unione in legno") : u.Identificativo;
     const std::string gruppo = u.LatoSupporto ? ", lato del supporto" : u.Controvento > 0 ? ", gruppo del controvento" : "";
     const std::string nome =
@@ -161,9 +171,14 @@ void PartiAppoggioLegno(const TDatiAppoggioLegno& a, const TAppoggioLegno& esito
                                          " sul calcestruzzo non riprogettabile sui dati salvati" +
                                          (esito.PiastraCls.Messaggio.empty() ? std::string()
                                                                              : " (" + esito.PiastraCls.Messaggio + ")"));
-    // The shoe's own welds (flaps and seat on the back plate) are not
-    // sized by its checks.
-    if (!clsProgettata)
+    // The shoe's own fillets as its checks sized them; those of the flaps
+    // on a plate designed on concrete are that plate's.
+    if (esito.GolaSaldature > 0)
+        p.Acciaio.Saldatura(esito.GolaSaldature,
+                            a.Scarpa ? esito.LSaldatureSede + esito.LSaldatureSedeAttacco +
+                                           (clsProgettata ? 0.0 : esito.LSaldatureAttacco)
+                                     : (clsProgettata ? 0.0 : esito.LSaldatureSede));
+    else if (!clsProgettata)
         p.Acciaio.NonComputate.push_back(chi + ": saldature" + di + " (non dimensionate dal progettista)");
 }
 

@@ -425,6 +425,12 @@ struct TProspettoNodoLegno {
     // the plate runs on to the node, through the support).
     double Faccia = -1;
 };
+// The node's plate in its plane (mm, from the node), one outline holding
+// every group: the convex hull of the node, of the joint's own group's
+// plate from the node (past its last fasteners by the plate's end
+// distance, across its rows by its edge distance) and of each brace's
+// from its cut, short of the support's face where it is fixed there.
+std::vector<std::array<double, 2>> SagomaPiastraNodoLegno(const TProspettoNodoLegno& v);
 // The node's elevation on an A4 sheet (NAME.dxf) at the scale that fits:
 // the members' outlines, the plate's outline (the convex hull of the
 // node, of the joint's own group's plate from the node and of each
@@ -691,12 +697,31 @@ struct TAppoggioLegno : TEsitoProgetto {
     // designed on.
     TDatiPiastraBaseLegno DatiPiastraCls;
     TPiastraBaseLegno PiastraCls;
+    // The shoe's or bearing's own fillets (`SaldatureAppoggioLegno`): one
+    // throat for all, the most loaded line's force per mm, the fillets'
+    // resistance per mm, and their lengths: the flaps on the back plate
+    // (a shoe's), the flaps on the seat, the seat on the back plate (a
+    // shoe's). Throat 0: not sized (a steel whose fu is not known).
+    double GolaSaldature = 0, fwEdSaldature = 0, fwRdSaldature = 0;
+    double LSaldatureAttacco = 0, LSaldatureSede = 0, LSaldatureSedeAttacco = 0;
     // What the checks leave to the engineer (the fixing to the support);
     // empty when nothing.
     std::string Mancante;
     bool VerificatoInParte() const { return Verificato() && !Mancante.empty(); }
 };
 TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d);
+// The fillets of a shoe or bearing, two along each joined edge (EN
+// 1993-1-8 4.5.3.3, the simplified method, fvw,d = fu / (sqrt 3 βw γM2) of
+// the plates' steel, S235, S275 or S355): each flap takes half the
+// larger of V and Vsu and half of N; a shoe's flap on the back plate over
+// its depth h, under that shear along it, N's half across it and the
+// moment of the shear about Leva (the two lines' elastic modulus h²/3); a
+// flap on the seat over the seat's length along the member, a shoe's
+// under the shear, a bearing's under N along it, the uplift across it and
+// N's moment at half the member's depth; the seat on the back plate as
+// the flaps on it. The throat the most loaded line needs in whole mm, at
+// least 3 (4.5.2), at most 0.7 of the plate (a larger one fails).
+void SaldatureAppoggioLegno(const TDatiAppoggioLegno& d, TAppoggioLegno& r);
 // The report of a shoe or bearing: data, checks and the outcome, verified
 // in part when the fixing is left.
 bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppoggioLegno& d, const TAppoggioLegno& p);
@@ -778,15 +803,19 @@ void ConnettoriPartiLegno(const TDatiUnioneLegno& u, int numero, double pacco, i
 // fillets along its depth. What cannot be sized from the data (no edge
 // distances, the plate's length past the member's end not given) is named
 // in `NonComputate`, that part not weighed.
-void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p);
+// `piastra` false: the group's fasteners and welds only, its plate weighed
+// with the node's (`SagomaPiastraNodoLegno`).
+void PartiGruppoLegno(const TDatiUnioneLegno& u, TPartiUnioneLegno& p, bool piastra = true);
 // A shoe or bearing (its outline as its sheet draws it): the two flaps
 // (from the back plate or the seat's start past the contact and over the
 // bolts to the plate's end distance beyond the last, h high), the seat
 // (as long as the flaps in a shoe, as the contact on a bearing, b + 2 t
 // wide), a shoe's back plate (h + t high; as wide as its wings with the
 // fixing, else as the flaps' outline), the bolts through flaps and member
-// and the fixing's through each wing and the support. A seat or back plate
-// anchored to concrete is the designed plate (`esito`) in their place.
+// and the fixing's through each wing and the support, the fillets as its
+// checks sized them (`SaldatureAppoggioLegno`). A seat or back plate
+// anchored to concrete is the designed plate (`esito`) in their place,
+// with its fillets.
 void PartiAppoggioLegno(const TDatiAppoggioLegno& a, const TAppoggioLegno& esito, TPartiUnioneLegno& p);
 // A designed plate on concrete: the plate B x L, its four anchors (the
 // embedment, the plate, washer, nut and a thread) and the two fillets of

@@ -4123,9 +4123,11 @@ TEST(UdfDesigners, PartiDelleUnioniProgettate)
         int d;
         double serraggio, l;
     } lunghezze[] = {{12, 20, 40}, {16, 45.1, 70}, {20, 50.5, 80}, {24, 60, 100}, {30, 150, 190}, {30, 170, 220},
-                     {10, 20, 0}, {20, 0, 0}};
+                     {10, 20, 35}, {8, 20, 0}, {20, 0, 0}};
     for (const auto& c : lunghezze)
         EXPECT_DOUBLE_EQ(LunghezzaBullone(c.d, c.serraggio), c.l) << c.d << " " << c.serraggio;
+    // An M10 through two 80 mm timber members, a 3 mm washer on each face.
+    EXPECT_DOUBLE_EQ(LunghezzaBullone(10, 160, 2), 180);
     TPartiUnione forme;
     forme.Angolare("L 90x9", 275, 90, 9, 11, 200, 1);
     forme.Piastra("Fazzoletto", 355, 12, {{0, 0}, {300, 0}, {0, 200}});

@@ -852,6 +852,80 @@ TEST(UdfLegno, Disegno)
     EXPECT_TRUE(DisegnaUnioneLegno(dir / "Nessuna", z, VerificaUnioneLegno(z)).empty());
 }
 
+// The shoe's and the bearing's own fillets sized by their checks: the
+// most loaded line's force per mm, the throat in whole mm from 3 to 0.7 t
+// (a larger need fails), and the bill's lengths
+// (riferimenti/saldature_scarpa_legno.py).
+TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
+{
+    TDatiAppoggioLegno s;
+    s.Scarpa = true;
+    s.b = 120, s.h = 240, s.l = 110, s.bContatto = 120, s.l1 = 5000, s.Lamellare = true;
+    s.V = 20e3, s.N = 5e3, s.Leva = 10 + 110 / 2.0;
+    s.ConBulloni = true;
+    auto& u = s.Bulloni;
+    u.AcciaioLegno = true, u.Piastra = TPiastraLegno::DueEsterne, u.SpessorePiastra = 8;
+    u.t1 = 120, u.h1 = 240, u.he1 = 120, u.F = 5e3;
+    u.PerRiga = 2, u.Righe = 1;
+    u.Distanze = {60, 0, 84, 0, 120, 120};
+    u.E1Piastra = u.E2Piastra = 20;
+    TDatiAppoggioLegno a = s;
+    a.Scarpa = false, a.ConBulloni = false, a.N = 0;
+    a.Supporto = TSupportoAppoggio::LegnoColonna, a.fkSupporto = 24, a.GammaMSupporto = 1.45;
+    const struct {
+        const char* nome;
+        bool scarpa;
+        double V, N, Vsu, fwEd, gola, fwRd;
+        bool regge;
+    } casi[] = {{"scarpa 20 kN", true, 20e3, 5e3, 0, 44.2708, 3, 700.9712, true},
+                {"scarpa 400 kN", true, 400e3, 5e3, 0, 799.4580, 4, 934.6282, true},
+                {"scarpa 700 kN", true, 700e3, 5e3, 0, 1395.7192, 5, 1168.2853, false},
+                {"appoggio senza forze", false, 20e3, 0, 0, 0, 3, 700.9712, true},
+                {"appoggio N 10 kN, Vsu 5 kN", false, 20e3, 10e3, 5e3, 161.7288, 3, 700.9712, true}};
+    for (const auto& c : casi) {
+        auto d = c.scarpa ? s : a;
+        d.V = c.V, d.N = c.N, d.Vsu = c.Vsu;
+        const auto r = VerificaAppoggioLegno(d);
+        ASSERT_TRUE(r.Progettato) << c.nome << " " << r.Messaggio;
+        EXPECT_NEAR(r.fwEdSaldature, c.fwEd, 1e-4) << c.nome;
+        EXPECT_DOUBLE_EQ(r.GolaSaldature, c.gola) << c.nome;
+        EXPECT_NEAR(r.fwRdSaldature, c.fwRd, 1e-4) << c.nome;
+        const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
+                                    [](const auto& x) { return x.Nome.rfind("Saldature d'angolo", 0) == 0; });
+        ASSERT_NE(v, r.Verifiche.end()) << c.nome;
+        EXPECT_EQ(v->Nome, std::string("Saldature d'angolo ") + (c.scarpa ? "della scarpa" : "dell'appoggio") +
+                               " (a = " + MmFoglio(c.gola) + " mm)");
+        EXPECT_EQ(v->Soddisfatta(), c.regge) << c.nome;
+        if (!c.regge)
+            EXPECT_FALSE(r.Verificato()) << c.nome;
+        // The bill's fillets: one throat over every joined edge.
+        TPartiUnioneLegno p;
+        PartiAppoggioLegno(d, r, p);
+        ASSERT_EQ(p.Acciaio.Saldature.size(), 1u) << c.nome;
+        EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Gola, c.gola) << c.nome;
+        EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Lunghezza, c.scarpa ? 1928 : 440) << c.nome;
+        // The flaps the fillets run along: 174 long in the shoe.
+        if (c.scarpa) {
+            ASSERT_FALSE(p.Acciaio.Piastre.empty());
+            EXPECT_DOUBLE_EQ(p.Acciaio.Piastre[0].Larghezza(), 174) << p.Acciaio.Piastre[0].Nome;
+        }
+        EXPECT_TRUE(std::none_of(p.Acciaio.NonComputate.begin(), p.Acciaio.NonComputate.end(),
+                                 [](const auto& x) { return x.find("saldature") != std::string::npos; }))
+            << c.nome;
+    }
+    // A steel whose fu the check does not know: not sized, named by the
+    // bill.
+    auto x = s;
+    x.fyPiastra = 300;
+    const auto r = VerificaAppoggioLegno(x);
+    EXPECT_DOUBLE_EQ(r.GolaSaldature, 0);
+    TPartiUnioneLegno p;
+    PartiAppoggioLegno(x, r, p);
+    EXPECT_TRUE(p.Acciaio.Saldature.empty());
+    ASSERT_EQ(p.Acciaio.NonComputate.size(), 1u);
+    EXPECT_EQ(p.Acciaio.NonComputate[0], "scarpa: saldature della scarpa (non dimensionate dal progettista)");
+}
+
 // A shoe with its flaps' bolts and a bearing without: each outline with
 // its holes and sizes, the DXF check passed; none for one not designed.
 TEST(UdfLegno, DisegnoScarpaEAppoggio)
@@ -878,8 +952,10 @@ TEST(UdfLegno, DisegnoScarpaEAppoggio)
         size_t fori;
         std::vector<std::string> quote;
     } casi[] = {
-        {"Scarpa", s, 2, {"10", "110", "84", "60", "20", "120", "8", "240"}},
-        {"Appoggio", a, 0, {"110", "120", "8", "240"}},
+        {"Scarpa", s, 2,
+         {"10", "110", "84", "60", "20", "120", "8", "240",
+          "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
+        {"Appoggio", a, 0, {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
     };
     for (const auto& c : casi) {
         const auto r = VerificaAppoggioLegno(c.dati);

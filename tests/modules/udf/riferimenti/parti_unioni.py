@@ -7,9 +7,10 @@ steel, EN 1991-1-1 Table A.4: 77 to 78.5 kN/m3). Angles: the two legs and
 the root's fillet, t (2 b - t) + (1 - pi/4) r^2, by the length.
 
 Bolts: the plies clamped, a washer under the head and one under the nut
-(ISO 7089: 2.5 mm M12, 3 mm M16 and M20, 4 mm M24 to M30), the nut
-(ISO 4032 m: 10.8 M12, 14.8 M16, 18 M20, 21.5 M24, 25.6 M30) and one full
-thread beyond it (EN 1090-2 8.2.2; coarse pitch 1.75 M12, 2 M16, 2.5 M20,
+(ISO 7089: 2 mm M10, 2.5 mm M12, 3 mm M16 and M20, 4 mm M24 to M30; on a
+timber face one 0.3 d thick, EN 1995-1-1 10.4.3), the nut (ISO 4032 m: 8.4
+M10, 10.8 M12, 14.8 M16, 18 M20, 21.5 M24, 25.6 M30) and one full thread
+beyond it (EN 1090-2 8.2.2; coarse pitch 1.5 M10, 1.75 M12, 2 M16, 2.5 M20,
 3 M24, 3.5 M30), rounded up to the next length of the series: 5 mm steps
 up to 80, 10 mm to 200, 20 mm beyond.
 
@@ -47,17 +48,17 @@ from riferimento import atteso  # noqa: E402
 TEST_CPP = ("tests/modules/udf/test_udf_elabora.cpp", "tests/modules/udf/designers/test_udf_designers.cpp")
 
 RHO = 7850.0
-RONDELLA = {12: 2.5, 16: 3.0, 20: 3.0, 24: 4.0, 30: 4.0}
-DADO = {12: 10.8, 16: 14.8, 20: 18.0, 24: 21.5, 30: 25.6}
-PASSO = {12: 1.75, 16: 2.0, 20: 2.5, 24: 3.0, 30: 3.5}
+RONDELLA = {10: 2.0, 12: 2.5, 16: 3.0, 20: 3.0, 24: 4.0, 30: 4.0}
+DADO = {10: 8.4, 12: 10.8, 16: 14.8, 20: 18.0, 24: 21.5, 30: 25.6}
+PASSO = {10: 1.5, 12: 1.75, 16: 2.0, 20: 2.5, 24: 3.0, 30: 3.5}
 
 
 def piastra(b, l, t):
     return b * l * t * 1e-9 * RHO
 
 
-def lunghezza(d, serraggio):
-    l = serraggio + 2 * RONDELLA[d] + DADO[d] + PASSO[d]
+def lunghezza(d, serraggio, legno=0):
+    l = serraggio + (2 - legno) * RONDELLA[d] + legno * 0.3 * d + DADO[d] + PASSO[d]
     passo = 5 if l <= 80 else 10 if l <= 200 else 20
     return math.ceil(l / passo - 1e-9) * passo
 
@@ -69,6 +70,8 @@ atteso("M20, pacco 50.5 (77 mm: 80)", lunghezza(20, 50.5), 80)
 atteso("M24, pacco 60", lunghezza(24, 60), 100)
 atteso("M30, pacco 150", lunghezza(30, 150), 190)
 atteso("M30, pacco 170 (212.1: 220)", lunghezza(30, 170), 220)
+atteso("M10, pacco 20 (33.9: 35)", lunghezza(10, 20), 35)
+atteso("M10 through 80 + 80 mm of timber (175.9: 180)", lunghezza(10, 160, 2), 180)
 # An angle L 90x9 (r 11) 200 long.
 A_L = 9 * (2 * 90 - 9) + (1 - math.pi / 4) * 11 ** 2
 atteso("L 90x9, area (mm2)", A_L, 1564.9668, 5e-4)

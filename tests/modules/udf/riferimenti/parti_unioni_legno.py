@@ -25,9 +25,10 @@ The joints (S275 unless said; bolts 8.8, fu,k 800):
   brace's group on two outer 8 mm plates, 1 x 2 M16 (a2 64, a3,t 112, e1
   35, e2 30) through the brace's 100 mm, 150 mm from the node;
 - B: dowels d 16 (fu,k 360) 1 x 4 through an inserted 10 mm S355 plate
-  (a2 50, a3,t 112, e1 40, e2 35), side members 60; no distance of the
-  force given: the plate's part past the member's end is named, not
-  weighed;
+  (a2 50, a3,t 112, e1 40, e2 35), side members 60, the force taken 60
+  mm past the member's end; kept without that distance (and no model to
+  take it from) the plate's length is not known: the bill refuses its
+  timber joints' parts, naming B;
 - a shoe (b 120, h 240, seat l 100, lever 80, plates 8 mm): the member
   30 mm clear of the back plate (80 - 100 / 2); flaps from the back plate
   over the bolts (2 x 2 M12: a1 84, a3,t 84, e1 30) 30 + 84 + 84 + 30 =
@@ -78,8 +79,8 @@ lC, bC = 112 + 35 + 150, 64 + 2 * 30
 pC = atteso("controvento: piastra (kg)", peso(lC, bC, 8), 2.3127984, 1e-7)
 atteso("controvento: bulloni M16, pacco 2 x 8 + 100, rondelle d'acciaio", bullone(16, 2 * 8 + 100, 0), 140)
 # B.
-lB, bB = 112 + 40, 3 * 50 + 2 * 35
-pB = atteso("B: piastra (kg)", peso(lB, bB, 10), 2.625040, 1e-6)
+lB, bB = 112 + 40 + 60, 3 * 50 + 2 * 35
+pB = atteso("B: piastra (kg)", peso(lB, bB, 10), 3.66124, 1e-6)
 atteso("B: spinotti, lunghezza", 2 * 60 + 10, 130)
 # The shoe.
 ala = max(30 + 100, 30 + 84 + 84 + 30)
@@ -95,7 +96,7 @@ atteso("piastra di base: saldature (mm)", 2 * 184, 368)
 # The bill's total: its rows as printed (0.1 kg), two outer plates of the
 # brace and two flaps.
 tot = sum(round(x, 1) for x in (pA, pS, 2 * pC, pB, 2 * pAla, pSede, pAtt, pBase))
-atteso("peso delle piastre delle unioni in legno (kg)", tot, 25.9, 1e-9)
+atteso("peso delle piastre delle unioni in legno (kg)", tot, 27.0, 1e-9)
 # The bill's document: a timber-to-timber joint of 2 x 3 M12 through two
 # members of 80 mm.
 atteso("documento: bulloni M12, pacco 80 + 80, due rondelle sul legno", bullone(12, 160, 2), 180)
