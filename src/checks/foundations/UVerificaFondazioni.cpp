@@ -128,6 +128,16 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
     // The seismic reductions of the capacity are not applied here: the
     // input stays neutral (no inertial or kinematic effect).
     TEff_Inerziale_Cinem_In sismici;
+    // A given design pressure was made for the static rows of the case's
+    // set: a seismic row takes its characteristic resistance over the
+    // seismic γR.
+    double gammaRStatico = 0;
+    if (!d.DaStratigrafia && f.sismica) {
+        TFlagPortanza statico = f;
+        statico.sismica = false;
+        gammaRStatico = GammaRPortanza(statico, sismici, fattoriR, 0, true);
+        t.qUtente = PressioneAssegnataRigaSismica(d.qUtente, gammaRStatico, GammaRPortanza(f, sismici, fattoriR, 0, true));
+    }
     TRisPortanzaTrave r;
     CalcolaPortanzaTraveFondazione(f, sismici, colonne, t, fattoriR, 0, true, r);
     // What the section was checked with, for the report and the result
@@ -139,7 +149,11 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
                                               : caso.Approccio == 5 ? TInsiemeFattoriGeo::A2M2R2
                                               : f.soloApproccio2    ? TInsiemeFattoriGeo::A1M1R3
                                                                     : TInsiemeFattoriGeo::A1M1R1);
-    if (!d.DaStratigrafia)
+    if (gammaRStatico > 0) {
+        out.GammaR = static_cast<float>(GammaRPortanza(f, sismici, fattoriR, 0, true));
+        out.PressioneAssegnata = static_cast<float>(d.qUtente);
+        out.GammaRPressioneAssegnata = static_cast<float>(gammaRStatico);
+    } else if (!d.DaStratigrafia)
         out.GammaR = 0;
     else if (d.Metodo >= 5 && d.Metodo <= 7)
         out.GammaR = static_cast<float>(GammaRMetodiInSito(f, fattoriR, true, 0));
