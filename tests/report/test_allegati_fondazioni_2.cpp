@@ -1043,6 +1043,48 @@ TEST(AllegatiFondazioniRun2, CaricoLimiteNonDeterminatoSenzaZeri)
     checkdata::PreferenzeVerifiche() = prima;
 }
 
+// A seismic bearing term checked on a typed design pressure: the line under
+// the table names the value typed for the static rows, the γR it stood for
+// and the one of the seismic row (3.00 · 1.00 / 2.30 = 1.30, figures of
+// tests/checks/riferimenti/pressione_assegnata_sismica.py). A term whose
+// record keeps no typed pressure gets no such line.
+TEST(AllegatiFondazioniRun2, PressioneAssegnataSismicaSottoLaTabella)
+{
+    auto e = VerificaAF2("report_af2_qd_assegnata", nubrel::CreaPlintoIsolatoEsempio);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path fileRec = e->Base + ".Plinti";
+    auto buf = vantor::CaricaFile(fileRec);
+    ASSERT_EQ(buf.size(), checkdata::plinto::Dimensione);
+    namespace O = checks::ris_plinto;
+    const std::size_t lt = checkdata::plinto::Blocchi[0] + O::Inizio + O::QlimLt;
+    ASSERT_EQ(buf[lt + 16], 1) << "the long-term bearing check ran";
+    const auto prima = checkdata::PreferenzeVerifiche();
+    PreferenzeAF2();
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = 0;
+    std::string t;
+    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "qd_prima.rtf", t).scritto);
+    EXPECT_EQ(t.find("pressione di progetto assegnata"), std::string::npos);
+
+    const std::size_t dett = lt + 19;
+    using C = checks::TRisPortanzaCompatta;
+    buf[dett + C::OffInsiemeFattori] = static_cast<uint8_t>(checks::TInsiemeFattoriGeo::SismicoA1M1);
+    auto scrivi = [&](std::size_t off, float v) { std::memcpy(buf.data() + off, &v, 4); };
+    scrivi(dett + C::OffGammaR, 2.3f);
+    scrivi(dett + C::OffPressioneAssegnata, 3.0f);
+    scrivi(dett + C::OffGammaRPressioneAssegnata, 1.0f);
+    scrivi(dett + 4 + 4 * 9, 3.0f * 1.0f / 2.3f);   // qamm
+    vantor::SalvaFileSicuro(fileRec, buf.data(), buf.size());
+    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "qd_assegnata.rtf", t).scritto);
+    const std::size_t cap = t.find("Verifica a Carico Limite");
+    ASSERT_NE(cap, std::string::npos) << t;
+    EXPECT_NE(t.find("Plinto n°1 (Lt): pressione di progetto assegnata 3.00 daN/cm² per le combinazioni statiche "
+                     "(γR = 1.00); nella combinazione sismica qd = 3.00 · 1.00 / 2.30 = 1.30 daN/cm².",
+                     cap),
+              std::string::npos)
+        << t.substr(cap, 3000);
+    checkdata::PreferenzeVerifiche() = prima;
+}
+
 namespace {
 
 // Diff, Lim and S of a span's differential settlement from
