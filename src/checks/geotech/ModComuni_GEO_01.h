@@ -165,7 +165,8 @@ enum class TInsiemeFattoriGeo : uint8_t {
     A1M1R1 = 1,     // approach 1, combination 1
     A2M2R2 = 2,     // approach 1, combination 2
     A1M1R3 = 3,     // approach 2
-    SismicoA1M1 = 4 // seismic combinations: approach 2 with the seismic γR
+    SismicoA1M1 = 4, // seismic combinations: approach 2 with the seismic γR
+    A2M1R2 = 5       // piles, approach 1, combination 2 (piles never take M2)
 };
 // Tab. 7.11.II of NTC 2008 and NTC 2018: bearing capacity, sliding,
 // resistance of the lateral faces.

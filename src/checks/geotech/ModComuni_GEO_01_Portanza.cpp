@@ -532,6 +532,7 @@ std::string TestoInsiemeFattoriGeo(uint8_t insieme)
     case TInsiemeFattoriGeo::A2M2R2: return "A2+M2+R2";
     case TInsiemeFattoriGeo::A1M1R3: return "A1+M1+R3";
     case TInsiemeFattoriGeo::SismicoA1M1: return "sismica A1+M1";
+    case TInsiemeFattoriGeo::A2M1R2: return "A2+M1+R2";
     default: return "-";
     }
 }
