@@ -302,6 +302,25 @@ TEST(PortanzaSismicaFondazioni, TraveStaticaESismica)
     ASSERT_EQ(gamma.size(), 2u);
     EXPECT_NEAR(std::stod(gamma[0]), 2.3, 1e-9);
     EXPECT_NEAR(std::stod(gamma[1]), 1.8, 1e-9);
+
+    // The damage-limit block: its combinations are all seismic, set A1's
+    // entry takes them on M1 and γR 2.3 (the figures above: qd 2.086683,
+    // S 1.35 on 1.55), set A2's is not checked. They took A1+M1+R1 (γR 1,
+    // S 3.10) and A2+M2+R2 before. Approach 2 keeps R3 on its set A1.
+    const auto sld = c->Mat_CA.PortFond(BloccoPortanzaStatoLimite(corlin::TV_SLD));
+    for (const bool solo2 : {false, true}) {
+        SCOPED_TRACE(solo2 ? "approccio 2" : "approccio 1");
+        auto ds = d;
+        ds.SoloApproccio2 = solo2;
+        VerificaPortanzaCampataStatoLimite(*c, 1, true, true, ds, {{{300, 1.55}}, {{300, 1.2}}, {}}, 0);
+        ASSERT_TRUE(sld.EseguitoEntry(0));
+        EXPECT_NEAR(sld.Get<float>(A::Off(0) + 21), 2.086683, 5e-3);
+        EXPECT_NEAR(sld.Get<float>(A::Off(0) + A::OffCoeffSic), 1.35, 0.006);
+        EXPECT_NEAR(sld.Get<float>(A::Off(0) + 25 + TRisPortanzaCompatta::OffGammaR), 2.3, 1e-6);
+        EXPECT_EQ(sld.B(A::Off(0) + 25 + TRisPortanzaCompatta::OffInsiemeFattori),
+                  static_cast<uint8_t>(solo2 ? TInsiemeFattoriGeo::A1M1R3 : TInsiemeFattoriGeo::SismicoA1M1));
+        EXPECT_FALSE(sld.EseguitoEntry(1));
+    }
 }
 
 // γR of the bearing capacity by the rules of the core: the table's set, the

@@ -355,9 +355,20 @@ void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCas
 }
 
 bool VerificaPortanzaCampataStatoLimite(checkdata::TCampata& c, uint8_t statoLimite, bool abilitata, bool suTerreno,
-                                        const TDatiPortanzaCampata& d, const TPressioniTerrenoStatoLimite& p,
+                                        const TDatiPortanzaCampata& d, const TPressioniTerrenoStatoLimite& pressioniStato,
                                         double resistenzaCls)
 {
+    // The damage-limit combinations are seismic ones: under approach 1 set
+    // A1's entry takes them with M1 and the seismic γR (NTC 2008 and NTC 2018
+    // §7.11.5.3.1 Tab. 7.11.II), set A2's none; approach 2 checks them on R3,
+    // the same γR, as the ultimate rows.
+    TPressioniTerrenoStatoLimite p = pressioniStato;
+    const bool italiana = d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018;
+    if (statoLimite == corlin::TV_SLD && italiana && !d.SoloApproccio2 && !p.A1.empty()) {
+        p.Sismiche.insert(p.Sismiche.end(), p.A1.begin(), p.A1.end());
+        p.A1.clear();
+        p.A2.clear();
+    }
     const int ls = BloccoPortanzaStatoLimite(statoLimite);
     const auto blocco = c.Mat_CA.PortFond(ls);
     for (int i = 0; i < 4; ++i)
@@ -603,7 +614,7 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
         // The ultimate states under the Italian codes split the static
         // combinations from the seismic ones (NTC 2018 §7.11.1 and
         // §7.11.5.3.1 Tab. 7.11.II, NTC 2008 §7.11.5.3.1 Tab. 7.11.II); the
-        // damage limit keeps the approach of the preferences on all of its.
+        // damage-limit combinations, all seismic, are sorted by the check.
         const bool italiana = d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018;
         const auto pressioni = [&](corlin::TTipoVerifica stato) {
             int nSismiche = 0, nStatiche = 0;
