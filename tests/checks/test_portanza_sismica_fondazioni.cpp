@@ -493,6 +493,20 @@ TEST(PortanzaSismicaFondazioni, PressioneAssegnataPlinto)
         EXPECT_NEAR(FloatDi(lt + 19 + TRisPortanzaCompatta::OffPressioneAssegnata), 3.0, 1e-6);
         EXPECT_NEAR(FloatDi(lt + 19 + TRisPortanzaCompatta::OffGammaRPressioneAssegnata), 1.0, 1e-6);
         EXPECT_NEAR(FloatDi(lt + 19 + TRisPortanzaCompatta::OffGammaR), 2.3, 1e-6);
+        // The result window names them beside the set and γR.
+        TPlintoRisultati pr;
+        pr.Record = rec2;
+        const auto w = RisultatiPlinto(pr, NormaRisultatiModello(e.Modello), OpzioniPlintoModello(e.Modello, rec2));
+        std::string qa, ga;
+        for (const auto& riga : w.Righe) {
+            if (riga.Didascalia == "qd assegnata [daN/cm²]" && qa.empty())
+                qa = riga.Valore;
+            if (riga.Didascalia == "γR della qd assegnata" && ga.empty())
+                ga = riga.Valore;
+        }
+        ASSERT_FALSE(qa.empty());
+        EXPECT_NEAR(std::stod(qa), 3.0, 1e-9);
+        EXPECT_NEAR(std::stod(ga), 1.0, 1e-9);
     }
 }
 
