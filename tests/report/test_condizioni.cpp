@@ -482,10 +482,7 @@ TEST_F(Condizioni, SpettriPerPunti)
 
 // With foundations the A1 and A2 tables follow the structure's; "only
 // design approach 2" drops the A2 tables of the seismic states but, under
-// D.M. 2018, not those of the serviceability combinations. NTC 2018 runs
-// the foundations on approach 2 alone whatever the stored choice: its
-// report never prints set A2's ultimate tables nor its factors; NTC 2008
-// prints them when approach 1 is asked.
+// D.M. 2018, not those of the serviceability combinations.
 TEST_F(Condizioni, FondazioniEApproccio2)
 {
     vantor2::TTipologiaPlinti tp;
@@ -502,33 +499,20 @@ TEST_F(Condizioni, FondazioniEApproccio2)
             n += !t.empty() && !t[0].empty() && t[0][0] == titolo ? 1 : 0;
         return n;
     };
-    ASSERT_EQ(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
-    for (const bool solo2 : {false, true}) {
-        SCOPED_TRACE(solo2);
-        checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = solo2;
-        const auto p = Scrivi();
-        // SLV, then characteristic, frequent, quasi-permanent.
-        EXPECT_EQ(conta(p, "Elementi di fondazione A1"), 4);
-        EXPECT_EQ(conta(p, "Elementi di fondazione A2"), 3);
-        EXPECT_EQ(RigaDa(*TabellaDa(p, ""), "Fondazione A2"), nullptr);
-        EXPECT_EQ(bool(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2), solo2);
-    }
-    modello.ModificaDatiGenerali([](auto& d) { d.Codici.Normativa = vantor::TNormativa::DM2008; }, {});
-    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
     auto p = Scrivi();
+    // SLV, then characteristic, frequent, quasi-permanent.
     EXPECT_EQ(conta(p, "Elementi di fondazione A1"), 4);
     EXPECT_EQ(conta(p, "Elementi di fondazione A2"), 4);
     const Tabella* gamma = TabellaDa(p, "");
     ASSERT_NE(gamma, nullptr);
-    // NTC 2008 table 2.6.I, set A2: γG1 1.0, γG2 1.3, γQ 1.3.
+    // NTC 2018 table 2.6.I, set A2: γG1 1.0, γG2 1.3, γQ 1.3.
     const auto* a2 = RigaDa(*gamma, "Fondazione A2");
     ASSERT_NE(a2, nullptr);
     EXPECT_EQ(*a2, (std::vector<std::string>{"Fondazione A2", "1.0", "1.3", "1.3", "1.0", "1.0", "1.0"}));
     checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
     p = Scrivi();
     EXPECT_EQ(conta(p, "Elementi di fondazione A1"), 4);
-    // Under NTC 2008 the serviceability A2 tables go with the seismic ones.
-    EXPECT_EQ(conta(p, "Elementi di fondazione A2"), 0);
+    EXPECT_EQ(conta(p, "Elementi di fondazione A2"), 3);
     EXPECT_EQ(RigaDa(*TabellaDa(p, ""), "Fondazione A2"), nullptr);
 }
 

@@ -614,10 +614,7 @@ void StampaCondizioniCarico(const TInputMovra& m, const corlin::TSefInput* sef,
     const int tipoAnalisi = d.Codici.TipoAnalisi;
     const int esistente = static_cast<int>(d.Codici.TipoIntervento);
     const auto& pref = checkdata::PreferenzeVerifiche();
-    // The foundations' sets the run checks with: NTC 2018 admits approach 2
-    // alone, whatever the stored choice, so set A2's ultimate combinations
-    // and factors are not the run's there.
-    const bool soloA2 = checkdata::SoloApproccio2Fondazioni(pref, norma);
+    const bool soloA2 = pref.Varie.Esegui_Solo_Approccio_2;
 
     StampaIntestazione(2, " Condizioni di carico valutate ");
     v::StampaBold = false;
