@@ -195,7 +195,10 @@ private:
     void Aggiorna()
     {
         Abilita({"ComboBox2", "CheckBox11", "CheckBox15", "CheckBox16", "ComboBox5"}, false);
-        C("ComboBox5").indice = Cod() == vantor::TNormativa::DM2018 ? 1 : 0;
+        // The choice is shown, never made here: NTC 2018 runs approach 2
+        // whatever was stored; under the other codes the stored choice is
+        // shown and written back as it was, since the checks take it.
+        C("ComboBox5").indice = Cod() == vantor::TNormativa::DM2018 || approccioMemorizzato_ ? 1 : 0;
         C("ComboBox5").caption = Cod() == vantor::TNormativa::DM2018 ? TestoApproccioNtc2018 : "Approccio";
         Abilita({"CheckBox9", "EE_SLV_A1_LT", "EE_SLV_A2_LT", "EE_SLV_A1_BT", "EE_SLV_A2_BT", "CheckBox10",
                  "EE_SLD_A1_LT", "EE_SLD_A2_LT", "EE_SLD_A1_BT", "EE_SLD_A2_BT"},

@@ -2322,11 +2322,13 @@ TEST(PlintiPali, CopriferroDeiPaliDalModelloODaiDatiDiDurabilita)
 }
 
 // A cap under NTC 2008 with design approach 1 asked: its static rows keep
-// it (A1+M1+R1, A2 with R2 on M2), the seismic rows take approach 2 with R3
+// it (A1+M1+R1, A2+M1+R2: a pile's soil never on M2, which cut the static A2
+// capacity from 176 418.59 to 93 557.38 daN), the seismic rows take approach 2 with R3
 // of the bored pile on the axial capacity and γT 1.3 on the lateral one,
 // whatever approach the static rows take. The families enveloped over all
-// the combinations (not split) are the rows as they were checked before:
-// the seismic row on A2+M2+R2 (riferimenti/pali_sismici_plinto.py).
+// the combinations (not split) take every row on the approach asked: the
+// seismic row on A2+M1+R2, and laterally γT 1.0 with set 1, 1.6 with set 2
+// (NTC 2008 Tab. 6.4.VI; 1.7 before) (riferimenti/pali_sismici_plinto.py).
 TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
 {
     using I = TInsiemeFattoriGeo;
@@ -2339,8 +2341,8 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
         double CsPrima;   // the same rows with the families not split
     };
     const TCaso casi[] = {
-        {"la statica A2 governa", 200000, I::A2M2R2, 1.681930, 93557.38, 55625, 1.7f, 1.45f, 1.6f, 1.388607},
-        {"la sismica governa", 500000, I::SismicoA1M1, 1.576054, 224390.73, 142375, 1.35f, 1.15f, 1.25f, 0.657119}};
+        {"la statica A2 governa", 200000, I::A2M1R2, 3.171570, 176418.59, 55625, 1.7f, 1.45f, 1.6f, 2.618458},
+        {"la sismica governa", 500000, I::SismicoA1M1, 1.576054, 224390.73, 142375, 1.35f, 1.15f, 1.25f, 1.239112}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.Nome);
         auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
@@ -2395,13 +2397,25 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
         d.SluDivise = false;
         const auto prima = CalcoloPlinto(d);
         EXPECT_NEAR(prima.pali.verticale.lungo.CoeffSicCaricoLimite, c.CsPrima, 2e-6 * c.CsPrima);
-        EXPECT_EQ(prima.pali.InsiemeVerticale, static_cast<uint8_t>(I::A2M2R2));
-        EXPECT_NEAR(prima.pali.trasversale.CoeffSicHult, 31.765109, 1e-5);
-        EXPECT_DOUBLE_EQ(prima.pali.GammaT, 1.7);
+        EXPECT_EQ(prima.pali.InsiemeVerticale, static_cast<uint8_t>(I::A2M1R2));
+        EXPECT_NEAR(prima.pali.trasversale.CoeffSicHult, 33.750429, 1e-5);
+        EXPECT_EQ(prima.pali.InsiemeTrasversale, static_cast<uint8_t>(I::A2M1R2));
+        EXPECT_DOUBLE_EQ(prima.pali.GammaT, 1.6);
     }
     // Under NTC 2018 the seismic factors are those of R3 as well.
     const auto f = FattoriPaliSismici(TFattoriParzialiGeo{});
     EXPECT_EQ(f.Approccio, 2);
     EXPECT_DOUBLE_EQ(GammaTPaliSismico(0), 1.3);
     EXPECT_DOUBLE_EQ(GammaTPaliSismico(1), 1.35);
+    // γT of the static rows by set (NTC 2008 Tab. 6.4.VI; NTC 2018 R3 only).
+    const struct {
+        vantor::TNormativa norma;
+        int tipo, insieme;
+        double gT;
+    } gt[] = {{vantor::TNormativa::DM2008, 0, 1, 1.0}, {vantor::TNormativa::DM2008, 0, 2, 1.6},
+              {vantor::TNormativa::DM2008, 0, 3, 1.3}, {vantor::TNormativa::DM2008, 1, 2, 1.6},
+              {vantor::TNormativa::DM2018, 0, 1, 1.3}, {vantor::TNormativa::DM2018, 0, 3, 1.3}};
+    for (const auto& k : gt)
+        EXPECT_DOUBLE_EQ(FattoreTrasversalePaloInsieme(k.norma, k.tipo, k.insieme), k.gT) << k.tipo << k.insieme;
+    EXPECT_EQ(TestoInsiemeFattoriGeo(static_cast<uint8_t>(I::A2M1R2)), "A2+M1+R2");
 }

@@ -41,6 +41,13 @@ std::vector<uint8_t> PrimoPlintoPSF(const std::string& base)
     return std::vector<uint8_t>(b.begin(), b.begin() + std::min(b.size(), checkdata::plinto::Dimensione));
 }
 
+float FloatDi(const uint8_t* p)
+{
+    float f = 0;
+    std::memcpy(&f, p, sizeof f);
+    return f;
+}
+
 // The solver node of the plinth record.
 int PlintoCampoPSF(const std::vector<uint8_t>& rec)
 {
@@ -295,6 +302,25 @@ TEST(PortanzaSismicaFondazioni, TraveStaticaESismica)
     ASSERT_EQ(gamma.size(), 2u);
     EXPECT_NEAR(std::stod(gamma[0]), 2.3, 1e-9);
     EXPECT_NEAR(std::stod(gamma[1]), 1.8, 1e-9);
+
+    // The damage-limit block: its combinations are all seismic, set A1's
+    // entry takes them on M1 and γR 2.3 (the figures above: qd 2.086683,
+    // S 1.35 on 1.55), set A2's is not checked. They took A1+M1+R1 (γR 1,
+    // S 3.10) and A2+M2+R2 before. Approach 2 keeps R3 on its set A1.
+    const auto sld = c->Mat_CA.PortFond(BloccoPortanzaStatoLimite(corlin::TV_SLD));
+    for (const bool solo2 : {false, true}) {
+        SCOPED_TRACE(solo2 ? "approccio 2" : "approccio 1");
+        auto ds = d;
+        ds.SoloApproccio2 = solo2;
+        VerificaPortanzaCampataStatoLimite(*c, 1, true, true, ds, {{{300, 1.55}}, {{300, 1.2}}, {}}, 0);
+        ASSERT_TRUE(sld.EseguitoEntry(0));
+        EXPECT_NEAR(sld.Get<float>(A::Off(0) + 21), 2.086683, 5e-3);
+        EXPECT_NEAR(sld.Get<float>(A::Off(0) + A::OffCoeffSic), 1.35, 0.006);
+        EXPECT_NEAR(sld.Get<float>(A::Off(0) + 25 + TRisPortanzaCompatta::OffGammaR), 2.3, 1e-6);
+        EXPECT_EQ(sld.B(A::Off(0) + 25 + TRisPortanzaCompatta::OffInsiemeFattori),
+                  static_cast<uint8_t>(solo2 ? TInsiemeFattoriGeo::A1M1R3 : TInsiemeFattoriGeo::SismicoA1M1));
+        EXPECT_FALSE(sld.EseguitoEntry(1));
+    }
 }
 
 // γR of the bearing capacity by the rules of the core: the table's set, the
@@ -406,4 +432,153 @@ TEST(PortanzaSismicaFondazioni, Ntc2018SoloApproccio2)
     p.Varie.Esegui_Solo_Approccio_2 = true;
     EXPECT_TRUE(checkdata::SoloApproccio2Fondazioni(p, vantor::TNormativa::DM2008));
     EXPECT_EQ(checkdata::AvvisoApproccioFondazioni(p, vantor::TNormativa::DM2018), "");
+}
+
+// A design pressure typed in place of the strata is the resistance of the
+// static rows of its set (approach 1: R1, approach 2: R3): a seismic row
+// takes its characteristic resistance over the seismic γR, 3.00 · 1.0 / 2.3
+// = 1.30 daN/cm² under approach 1, where it took the 3.00 as it was (S 4.91
+// against 2.14, the static A2 row's 3.78 governing). The record names the
+// value typed and the γR it stood for. Under approach 2 R3 is the seismic
+// value: the typed pressure stands. Hand reference:
+// riferimenti/pressione_assegnata_sismica.py.
+TEST(PortanzaSismicaFondazioni, PressioneAssegnataPlinto)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "checks_psf_plinto_qd", [](nubrel::TInputMovra& m) { PlintoSismicoPSF(m); });
+    ASSERT_TRUE(e.Riuscito);
+    const TGuardiaPreferenzeVerifiche guardia;
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = false;
+    v.qlimd_Slv_lt_A1 = 3.0f;
+    v.qlimd_Slv_lt_A2 = 2.0f;
+    v.Esegui_Verifica_Port_Bt = false;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlintoPSF(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    struct TCaso {
+        const char* Nome;
+        bool SoloApproccio2;
+        TInsiemeFattoriGeo Insieme;
+        double GammaR, qd, Rd, S, Assegnata, GammaRAssegnata;
+    };
+    const TCaso casi[] = {
+        {"approccio 1", false, TInsiemeFattoriGeo::SismicoA1M1, 2.3, 1.30, 180864.49, 2.14, 3.0, 1.0},
+        {"approccio 2", true, TInsiemeFattoriGeo::A1M1R3, 0.0, 3.00, 0.0, 3.91, 0.0, 0.0},
+        {"approccio 1, A1 8.00", false, TInsiemeFattoriGeo::A2M2R2, 0.0, 2.00, 320000.0, 3.78, 0.0, 0.0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        v.Esegui_Solo_Approccio_2 = c.SoloApproccio2;
+        v.qlimd_Slv_lt_A1 = c.Insieme == TInsiemeFattoriGeo::A2M2R2 ? 8.0f : 3.0f;
+        const auto run = CalcolaPlintoModello(rec, r);
+        EXPECT_NEAR(run.CoeffSicPortanza, c.S, 1e-9);
+        EXPECT_NEAR(run.Portanza.qd, c.qd, 1e-9);
+        if (c.Rd > 0) {
+            EXPECT_NEAR(run.Portanza.caricoProgetto, c.Rd, 0.05);
+        }
+        const auto& so = run.Portanza.dettaglio.DatiOut_EffettiCin;
+        EXPECT_EQ(so.InsiemeFattori, static_cast<uint8_t>(c.Insieme));
+        EXPECT_NEAR(so.GammaR, c.GammaR, 1e-6);
+        EXPECT_NEAR(so.PressioneAssegnata, c.Assegnata, 1e-6);
+        EXPECT_NEAR(so.GammaRPressioneAssegnata, c.GammaRAssegnata, 1e-6);
+        if (c.Insieme != TInsiemeFattoriGeo::SismicoA1M1)
+            continue;
+        ASSERT_TRUE(run.Dati.SluDivise);
+        // The record keeps the seismic term's figures for the report.
+        auto rec2 = rec;
+        VerificaPlintoModello(rec2, r);
+        const uint8_t* lt = rec2.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + ris_plinto::QlimLt;
+        EXPECT_NEAR(FloatDi(lt + 19 + TRisPortanzaCompatta::OffPressioneAssegnata), 3.0, 1e-6);
+        EXPECT_NEAR(FloatDi(lt + 19 + TRisPortanzaCompatta::OffGammaRPressioneAssegnata), 1.0, 1e-6);
+        EXPECT_NEAR(FloatDi(lt + 19 + TRisPortanzaCompatta::OffGammaR), 2.3, 1e-6);
+        // The result window names them beside the set and γR.
+        TPlintoRisultati pr;
+        pr.Record = rec2;
+        const auto w = RisultatiPlinto(pr, NormaRisultatiModello(e.Modello), OpzioniPlintoModello(e.Modello, rec2));
+        std::string qa, ga;
+        for (const auto& riga : w.Righe) {
+            if (riga.Didascalia == "qd assegnata [daN/cm²]" && qa.empty())
+                qa = riga.Valore;
+            if (riga.Didascalia == "γR della qd assegnata" && ga.empty())
+                ga = riga.Valore;
+        }
+        ASSERT_FALSE(qa.empty());
+        EXPECT_NEAR(std::stod(qa), 3.0, 1e-9);
+        EXPECT_NEAR(std::stod(ga), 1.0, 1e-9);
+    }
+}
+
+// The span of a foundation beam on a typed pressure under approach 1: the
+// static rows take it as typed (S 1.50 on set A1, 1.67 on set A2), the
+// seismic row 3.00 · 1.0 / 2.3 = 1.30 daN/cm² (S 0.84: it fails, where it
+// passed with 1.94 before). No γR, or a seismic one of nothing, cannot
+// rescale it: the check is refused with its reason.
+TEST(PortanzaSismicaFondazioni, PressioneAssegnataTrave)
+{
+    TDatiPortanzaCampata d;
+    vantor2::TSezione s;
+    s.Forma = 'F';
+    s.Fondazione = true;
+    s.NumMateriale = 1;
+    s.D[1] = 40;
+    s.D[2] = s.D[3] = 30;
+    s.H[1] = 30;
+    s.H[2] = 50;
+    d.Geo = GeometriaTraveFondazione(s);
+    d.Lunghezze = {0, 600};
+    d.Colonne = {{}, {}, {}};
+    d.ConColonna = {false, false, false};
+    d.Metodo = 4;
+    d.CodiceNorma = vantor::TNormativa::DM2008;
+    d.SoloApproccio2 = false;
+    d.VerificaBreveTermine = false;
+    d.DaStratigrafia = false;
+    d.Dan = vantor::DatiDANPredefiniti();
+    const TGuardiaPreferenzeVerifiche guardia;
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = false;
+    v.qlimd_Slv_lt_A1 = 3.0f;
+    v.qlimd_Slv_lt_A2 = 2.0f;
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatCA;
+    c->Forma = u'F';
+    using A = checkdata::TCampataPortFondAx;
+    const auto b = c->Mat_CA.PortFond(0);
+    struct TVoce {
+        const char* Nome;
+        TPressioniTerrenoStatoLimite p;
+        int Entry;
+        double qd, S, GammaR, Assegnata, GammaRAssegnata;
+    };
+    const TVoce voci[] = {
+        {"statiche A1", {{{300, 2.0}}, {{300, 1.2}}, {}}, 0, 3.00, 1.50, 0, 0, 0},
+        {"statiche A2", {{{300, 2.0}}, {{300, 1.2}}, {}}, 1, 2.00, 1.67, 0, 0, 0},
+        {"sismica", {{{300, 2.0}}, {{300, 1.2}}, {{300, 1.55}}}, 0, 1.30, 0.84, 2.3, 3.0, 1.0},
+        {"solo sismica", {{}, {}, {{300, 1.55}}}, 0, 1.30, 0.84, 2.3, 3.0, 1.0}};
+    for (const auto& k : voci) {
+        SCOPED_TRACE(k.Nome);
+        VerificaPortanzaCampataStatoLimite(*c, 0, true, true, d, k.p, 0);
+        const std::size_t o = A::Off(k.Entry);
+        ASSERT_TRUE(b.EseguitoEntry(k.Entry));
+        EXPECT_NEAR(b.Get<float>(o + 21), k.qd, 1e-6);
+        EXPECT_NEAR(b.Get<float>(o + A::OffCoeffSic), k.S, 1e-6);
+        EXPECT_NEAR(b.Get<float>(o + 25 + TRisPortanzaCompatta::OffGammaR), k.GammaR, 1e-6);
+        EXPECT_NEAR(b.Get<float>(o + 25 + TRisPortanzaCompatta::OffPressioneAssegnata), k.Assegnata, 1e-6);
+        EXPECT_NEAR(b.Get<float>(o + 25 + TRisPortanzaCompatta::OffGammaRPressioneAssegnata), k.GammaRAssegnata,
+                    1e-6);
+    }
+    // The rescaling and its refusal.
+    EXPECT_NEAR(PressioneAssegnataRigaSismica(3.0, 1.0, 2.3), 3.0 / 2.3, 1e-12);
+    EXPECT_NEAR(PressioneAssegnataRigaSismica(3.0, 2.3, 2.3), 3.0, 1e-12);
+    for (const double g : {0.0, -1.0, std::nan("")}) {
+        EXPECT_THROW(PressioneAssegnataRigaSismica(3.0, g, 2.3), vantor::EMovra) << g;
+        EXPECT_THROW(PressioneAssegnataRigaSismica(3.0, 1.0, g), vantor::EMovra) << g;
+    }
+    try {
+        PressioneAssegnataRigaSismica(3.0, 0.0, 2.3);
+    } catch (const vantor::EMovra& x) {
+        EXPECT_NE(std::string(x.what()).find("γR delle combinazioni statiche"), std::string::npos) << x.what();
+    }
 }

@@ -367,7 +367,9 @@ TEST(PaginaGeotecnica, VisitaSpegneLeOpzioniInformative)
         EXPECT_FALSE(v.Fondazioni_miste_6_4_3_3);
         EXPECT_FALSE(v.Esegui_Verifica_Port_Bt);
         EXPECT_FALSE(v.Esegui_Verifica_cedimenti);
-        EXPECT_EQ(bool(v.Esegui_Solo_Approccio_2), cod == 6);
+        // The stored approach (approach 2 by default for both codes) is
+        // written back as it was: NTC 2008 took approach 1 on leaving.
+        EXPECT_TRUE(bool(v.Esegui_Solo_Approccio_2));
         EXPECT_FALSE(v.Scorrimento_Esegui);
         EXPECT_TRUE(v.Cedimenti_Rara);
         EXPECT_EQ(v.Metodo_verifica_capacita_portante, 3);
@@ -453,4 +455,25 @@ TEST(PaginaGeotecnica, ApproccioNtc2018)
     }
     Pagina pg(TTipoPagina::TP_Geotecnica, Ctx(5));
     EXPECT_EQ(pg.C("ComboBox5").caption, "Approccio");
+}
+
+// Under the other codes the page shows the stored approach and, on leaving,
+// writes it back as it was: the checks of the foundations take it.
+TEST(PaginaGeotecnica, ApproccioMemorizzatoRestaNelleAltreNorme)
+{
+    for (const uint8_t cod : {3, 5})
+        for (const bool portanza : {false, true})
+            for (const bool solo2 : {false, true}) {
+                Pagina pg(TTipoPagina::TP_Geotecnica, Ctx(cod), [&](TPreferenzeVerifiche& p) {
+                    p.Varie.Esegui_Verifica_capacita_portante = portanza;
+                    p.Varie.Esegui_Solo_Approccio_2 = solo2;
+                });
+                const std::string caso = std::to_string(cod) + (portanza ? " portanza" : "") + (solo2 ? " A2" : " A1");
+                EXPECT_EQ(pg.C("ComboBox5").indice, solo2 ? 1 : 0) << caso;
+                pg.f->ImpostaSpunta("CheckBox69", !portanza);
+                pg.f->ImpostaSpunta("CheckBox69", portanza);
+                EXPECT_EQ(pg.C("ComboBox5").indice, solo2 ? 1 : 0) << caso;
+                pg.Leggi();
+                EXPECT_EQ(bool(pg.p->Varie.Esegui_Solo_Approccio_2), solo2) << caso;
+            }
 }

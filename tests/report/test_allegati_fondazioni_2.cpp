@@ -727,6 +727,54 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
     checkdata::PreferenzeVerifiche() = prima;
 }
 
+// A foundation beam's seismic entry on a typed design pressure: the line
+// under the combination's table names the pressure, the γR it stood for and
+// the row's own (3.00 · 1.00 / 2.30 = 1.30, figures of tests/checks/
+// riferimenti/pressione_assegnata_sismica.py); the other spans get none.
+TEST(AllegatiFondazioniRun2, PressioneAssegnataSismicaTraveSottoLaTabella)
+{
+    auto e = VerificaAF2("report_af2_trave_qd", CreaTraveFondAF2);
+    ASSERT_TRUE(e->Riuscito);
+    std::vector<checkdata::TCampata> campate;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    {
+        checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+        const int64_t n = checkdata::TCampata::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            campate.emplace_back();
+            campate.back().FileRead(i);
+        }
+    }
+    ASSERT_FALSE(campate.empty());
+    auto& c = campate[0];
+    const auto b = c.Mat_CA.PortFond(0);
+    ASSERT_TRUE(b.EseguitoEntry(0));
+    using A = checkdata::TCampataPortFondAx;
+    using C = checks::TRisPortanzaCompatta;
+    const std::size_t o = A::Off(0);
+    b.Set<float>(o + 21, 3.0f * 1.0f / 2.3f);
+    b.Set<float>(o + 25 + C::OffGammaR, 2.3f);
+    b.Set<float>(o + 25 + C::OffPressioneAssegnata, 3.0f);
+    b.Set<float>(o + 25 + C::OffGammaRPressioneAssegnata, 1.0f);
+    b.SetB(o + 25 + C::OffInsiemeFattori, static_cast<uint8_t>(checks::TInsiemeFattoriGeo::SismicoA1M1));
+    {
+        checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+        c.FileWrite(0);
+    }
+    const auto prima = checkdata::PreferenzeVerifiche();
+    PreferenzeAF2();
+    const std::string t = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "trave_qd.rtf", [&] {
+        report::StampaVerificaPortanzaFondazioni(e->Modello, false);
+    });
+    checkdata::PreferenzeVerifiche() = prima;
+    const std::string riga = ": pressione di progetto assegnata 3.00 daN/cm² per le combinazioni statiche (γR = 1.00); "
+                             "nella combinazione sismica qd = 3.00 · 1.00 / 2.30 = 1.30 daN/cm².";
+    const std::size_t k = t.find(riga);
+    ASSERT_NE(k, std::string::npos) << t;
+    EXPECT_NE(t.rfind("Campata 1, asta ", k), std::string::npos) << t.substr(k > 200 ? k - 200 : 0, 400);
+    EXPECT_EQ(t.find(riga, k + 1), std::string::npos);
+}
+
 // The same foundation beam checked under each method of the preferences
 // that prints its factors: the limit-load factors of φ 30° are those of
 // that method (the hand reference: Nc 30.14, Nq 18.40 for all; Nγ 22.40
@@ -1037,6 +1085,48 @@ TEST(AllegatiFondazioniRun2, CaricoLimiteNonDeterminatoSenzaZeri)
     EXPECT_EQ(tab[2], (std::vector<std::string>{"1", "1", n, "-", "-", "-", "-", "NV"}));
     EXPECT_NE(t.find("Plinto n°1 (Lt): carico limite non determinato - Verifica a rottura generale a lungo termine "
                      "non soddisfatta!",
+                     cap),
+              std::string::npos)
+        << t.substr(cap, 3000);
+    checkdata::PreferenzeVerifiche() = prima;
+}
+
+// A seismic bearing term checked on a typed design pressure: the line under
+// the table names the value typed for the static rows, the γR it stood for
+// and the one of the seismic row (3.00 · 1.00 / 2.30 = 1.30, figures of
+// tests/checks/riferimenti/pressione_assegnata_sismica.py). A term whose
+// record keeps no typed pressure gets no such line.
+TEST(AllegatiFondazioniRun2, PressioneAssegnataSismicaSottoLaTabella)
+{
+    auto e = VerificaAF2("report_af2_qd_assegnata", nubrel::CreaPlintoIsolatoEsempio);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path fileRec = e->Base + ".Plinti";
+    auto buf = vantor::CaricaFile(fileRec);
+    ASSERT_EQ(buf.size(), checkdata::plinto::Dimensione);
+    namespace O = checks::ris_plinto;
+    const std::size_t lt = checkdata::plinto::Blocchi[0] + O::Inizio + O::QlimLt;
+    ASSERT_EQ(buf[lt + 16], 1) << "the long-term bearing check ran";
+    const auto prima = checkdata::PreferenzeVerifiche();
+    PreferenzeAF2();
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = 0;
+    std::string t;
+    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "qd_prima.rtf", t).scritto);
+    EXPECT_EQ(t.find("pressione di progetto assegnata"), std::string::npos);
+
+    const std::size_t dett = lt + 19;
+    using C = checks::TRisPortanzaCompatta;
+    buf[dett + C::OffInsiemeFattori] = static_cast<uint8_t>(checks::TInsiemeFattoriGeo::SismicoA1M1);
+    auto scrivi = [&](std::size_t off, float v) { std::memcpy(buf.data() + off, &v, 4); };
+    scrivi(dett + C::OffGammaR, 2.3f);
+    scrivi(dett + C::OffPressioneAssegnata, 3.0f);
+    scrivi(dett + C::OffGammaRPressioneAssegnata, 1.0f);
+    scrivi(dett + 4 + 4 * 9, 3.0f * 1.0f / 2.3f);   // qamm
+    vantor::SalvaFileSicuro(fileRec, buf.data(), buf.size());
+    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "qd_assegnata.rtf", t).scritto);
+    const std::size_t cap = t.find("Verifica a Carico Limite");
+    ASSERT_NE(cap, std::string::npos) << t;
+    EXPECT_NE(t.find("Plinto n°1 (Lt): pressione di progetto assegnata 3.00 daN/cm² per le combinazioni statiche "
+                     "(γR = 1.00); nella combinazione sismica qd = 3.00 · 1.00 / 2.30 = 1.30 daN/cm².",
                      cap),
               std::string::npos)
         << t.substr(cap, 3000);

@@ -192,6 +192,15 @@ double FattoreTrasversalePalo(vantor::TNormativa normativa, int tipoPalo)
     return tipoPalo == 0 ? gammaBored : std::max(1.35, gammaBored);
 }
 
+double FattoreTrasversalePaloInsieme(vantor::TNormativa normativa, int tipoPalo, int insieme)
+{
+    // NTC 2008 Tab. 6.4.VI: R1 1.0, R2 1.6, R3 1.3 (the R3 value of NTC 2018's
+    // table, where a driven pile keeps its 1.35).
+    if (normativa == vantor::TNormativa::DM2008)
+        return insieme == 1 ? 1.0 : insieme == 2 ? 1.6 : FattoreTrasversalePalo(vantor::TNormativa::DM2018, tipoPalo);
+    return FattoreTrasversalePalo(normativa, tipoPalo);
+}
+
 void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,

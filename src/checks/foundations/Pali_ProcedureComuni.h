@@ -96,6 +96,10 @@ void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPa
 // The static resistance factor γT of a pile's lateral capacity under the
 // limit-state codes (`tipoPalo` 0 bored, 1 driven).
 double FattoreTrasversalePalo(vantor::TNormativa normativa, int tipoPalo);
+// γT of the lateral capacity on the resistance set `insieme` (1 R1, 2 R2,
+// 3 R3) of the rows it checks: under NTC 2008 each set its own; the other
+// codes one value.
+double FattoreTrasversalePaloInsieme(vantor::TNormativa normativa, int tipoPalo, int insieme);
 
 // Kinematic bending of a pile where the earthquake's shear waves cross the
 // interface of a soft layer over a stiffer one: the pile is forced to

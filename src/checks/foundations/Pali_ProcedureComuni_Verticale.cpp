@@ -619,8 +619,9 @@ void CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa normativa, int n1, cons
         const bool ntc = normativa == vantor::TNormativa::DM2008 || normativa == vantor::TNormativa::DM2018;
         const double xi = (normativa == vantor::TNormativa::Norm2 || ntc) ? std::max(xi3, xi4) : 1.0;
         const bool fatt1 = normativa == vantor::TNormativa::Eurocodici && fattori.Approccio == 3;
-        const bool fatt2 = (normativa == vantor::TNormativa::Eurocodici && fattori.Approccio == 3) || normativa == vantor::TNormativa::Norm2 ||
-                           (normativa == vantor::TNormativa::DM2008 && !approccio2);
+        // NTC 2008 §6.4.3.1: the piles' combination 2 of approach 1 is
+        // A2+M1+R2; the soil of a pile never takes M2.
+        const bool fatt2 = (normativa == vantor::TNormativa::Eurocodici && fattori.Approccio == 3) || normativa == vantor::TNormativa::Norm2;
         const TDatiPaloVerticale d1 = fatt1 ? PaliVertFattorizza(d, fattori.M2) : d;
         const TDatiPaloVerticale d2 = fatt2 ? PaliVertFattorizza(d, fattori.M2) : d;
         const bool fattoriCodice = normativa == vantor::TNormativa::Norm2 || normativa == vantor::TNormativa::Eurocodici || ntc;

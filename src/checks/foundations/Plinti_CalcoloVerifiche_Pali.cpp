@@ -1593,7 +1593,8 @@ uint8_t InsiemeStaticoPali(const TDatiCalcoloPlinto& d, int insieme)
         return static_cast<uint8_t>(TInsiemeFattoriGeo::NonRegistrato);
     if (d.pali.fattori.Approccio != 1)
         return static_cast<uint8_t>(TInsiemeFattoriGeo::A1M1R3);
-    return static_cast<uint8_t>(insieme == 2 ? TInsiemeFattoriGeo::A2M2R2 : TInsiemeFattoriGeo::A1M1R1);
+    // NTC 2008 §6.4.3.1: combination 2 of the piles is A2+M1+R2.
+    return static_cast<uint8_t>(insieme == 2 ? TInsiemeFattoriGeo::A2M1R2 : TInsiemeFattoriGeo::A1M1R1);
 }
 
 // The rows of the ultimate families split by kind, as the piles take them:
@@ -1634,19 +1635,57 @@ TRighePaliPlinto RighePaliPlinto(const TDatiCalcoloPlinto& d, const TRisultatiPl
     return g;
 }
 
+// The lateral capacity of the static rows with the set and γT that
+// governed: under approach 1 each set on its own γT (NTC 2008 Tab. 6.4.VI:
+// R1 1.0 with set 1, R2 1.6 with set 2), else one γT for both sets (R3).
+struct TLateraleStaticoPali {
+    TRisCaricoTrasversale t;
+    uint8_t insieme = 0;
+    double gammaT = 0;
+};
+TLateraleStaticoPali LateraleStaticoPali(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r, bool testaBloccata,
+                                         const TRisFamigliaPlinto& fam1, const TAzioniPaliFamiglia& a1,
+                                         const TRisFamigliaPlinto& fam2, const TAzioniPaliFamiglia& a2)
+{
+    const int tipoPalo = d.pali.palo.TipologiaPalo;
+    TLateraleStaticoPali out;
+    out.insieme = InsiemeStaticoPali(d, 1);
+    if (!(ItalianaPali(d) && d.metodo == 0)) {
+        out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, fam2, a2, 0);
+        return out;
+    }
+    if (d.pali.fattori.Approccio != 1) {
+        out.gammaT = FattoreTrasversalePaloInsieme(d.normativa, tipoPalo, 3);
+        out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, fam2, a2, out.gammaT);
+        return out;
+    }
+    const TRisFamigliaPlinto vuota;
+    const TAzioniPaliFamiglia nessuna;
+    out.gammaT = FattoreTrasversalePaloInsieme(d.normativa, tipoPalo, 1);
+    out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, vuota, nessuna, out.gammaT);
+    if (a2.conteggio > 0) {
+        const double g2 = FattoreTrasversalePaloInsieme(d.normativa, tipoPalo, 2);
+        const TRisCaricoTrasversale t2 = LateraleInsiemiPlinto(d, r, testaBloccata, vuota, nessuna, fam2, a2, g2);
+        if (t2.CoeffSicHult < out.t.CoeffSicHult || a1.conteggio == 0) {
+            out.t = t2;
+            out.insieme = InsiemeStaticoPali(d, 2);
+            out.gammaT = g2;
+        }
+    }
+    return out;
+}
+
 void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool testaBloccata,
                         const TRighePaliPlinto& righe)
 {
     TRisPaliPlinto& p = r.pali;
     const int tipoPalo = d.pali.palo.TipologiaPalo;
     if (!righe.divise) {
-        p.trasversale = LateraleInsiemiPlinto(d, r, testaBloccata, r.famiglie[FamSluA1], p.slu, r.famiglie[FamSluA2],
-                                              p.a2, 0);
-        const bool italiana = ItalianaPali(d) && d.metodo == 0;
-        p.InsiemeTrasversale = InsiemeStaticoPali(d, 1);
-        if (italiana && d.pali.fattori.Approccio == 1 && p.a2.conteggio > 0)
-            p.InsiemeTrasversale = InsiemeStaticoPali(d, 2);  // one γT for both sets: named by the second
-        p.GammaT = italiana ? FattoreTrasversalePalo(d.normativa, tipoPalo) : 0;
+        const TLateraleStaticoPali t =
+            LateraleStaticoPali(d, r, testaBloccata, r.famiglie[FamSluA1], p.slu, r.famiglie[FamSluA2], p.a2);
+        p.trasversale = t.t;
+        p.InsiemeTrasversale = t.insieme;
+        p.GammaT = t.gammaT;
     } else {
         // The static rows on the code's static γT, the seismic ones on that
         // of set R3: the smaller factor of safety governs.
@@ -1659,13 +1698,12 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
         p.InsiemeTrasversale = static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1);
         p.GammaT = gS;
         if (righe.aStatA1.conteggio > 0 || righe.aStatA2.conteggio > 0) {
-            const TRisCaricoTrasversale t = LateraleInsiemiPlinto(d, r, testaBloccata, righe.statA1, righe.aStatA1,
-                                                                  righe.statA2, righe.aStatA2, 0);
-            if (t.CoeffSicHult < s.CoeffSicHult) {
-                p.trasversale = t;
-                p.InsiemeTrasversale =
-                    InsiemeStaticoPali(d, d.pali.fattori.Approccio == 1 && righe.aStatA2.conteggio > 0 ? 2 : 1);
-                p.GammaT = FattoreTrasversalePalo(d.normativa, tipoPalo);
+            const TLateraleStaticoPali t = LateraleStaticoPali(d, r, testaBloccata, righe.statA1, righe.aStatA1,
+                                                               righe.statA2, righe.aStatA2);
+            if (t.t.CoeffSicHult < s.CoeffSicHult) {
+                p.trasversale = t.t;
+                p.InsiemeTrasversale = t.insieme;
+                p.GammaT = t.gammaT;
             }
         }
     }

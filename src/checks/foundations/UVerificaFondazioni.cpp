@@ -128,6 +128,16 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
     // The seismic reductions of the capacity are not applied here: the
     // input stays neutral (no inertial or kinematic effect).
     TEff_Inerziale_Cinem_In sismici;
+    // A given design pressure was made for the static rows of the case's
+    // set: a seismic row takes its characteristic resistance over the
+    // seismic γR.
+    double gammaRStatico = 0;
+    if (!d.DaStratigrafia && f.sismica) {
+        TFlagPortanza statico = f;
+        statico.sismica = false;
+        gammaRStatico = GammaRPortanza(statico, sismici, fattoriR, 0, true);
+        t.qUtente = PressioneAssegnataRigaSismica(d.qUtente, gammaRStatico, GammaRPortanza(f, sismici, fattoriR, 0, true));
+    }
     TRisPortanzaTrave r;
     CalcolaPortanzaTraveFondazione(f, sismici, colonne, t, fattoriR, 0, true, r);
     // What the section was checked with, for the report and the result
@@ -139,7 +149,11 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
                                               : caso.Approccio == 5 ? TInsiemeFattoriGeo::A2M2R2
                                               : f.soloApproccio2    ? TInsiemeFattoriGeo::A1M1R3
                                                                     : TInsiemeFattoriGeo::A1M1R1);
-    if (!d.DaStratigrafia)
+    if (gammaRStatico > 0) {
+        out.GammaR = static_cast<float>(GammaRPortanza(f, sismici, fattoriR, 0, true));
+        out.PressioneAssegnata = static_cast<float>(d.qUtente);
+        out.GammaRPressioneAssegnata = static_cast<float>(gammaRStatico);
+    } else if (!d.DaStratigrafia)
         out.GammaR = 0;
     else if (d.Metodo >= 5 && d.Metodo <= 7)
         out.GammaR = static_cast<float>(GammaRMetodiInSito(f, fattoriR, true, 0));
@@ -341,9 +355,20 @@ void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCas
 }
 
 bool VerificaPortanzaCampataStatoLimite(checkdata::TCampata& c, uint8_t statoLimite, bool abilitata, bool suTerreno,
-                                        const TDatiPortanzaCampata& d, const TPressioniTerrenoStatoLimite& p,
+                                        const TDatiPortanzaCampata& d, const TPressioniTerrenoStatoLimite& pressioniStato,
                                         double resistenzaCls)
 {
+    // The damage-limit combinations are seismic ones: under approach 1 set
+    // A1's entry takes them with M1 and the seismic γR (NTC 2008 and NTC 2018
+    // §7.11.5.3.1 Tab. 7.11.II), set A2's none; approach 2 checks them on R3,
+    // the same γR, as the ultimate rows.
+    TPressioniTerrenoStatoLimite p = pressioniStato;
+    const bool italiana = d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018;
+    if (statoLimite == corlin::TV_SLD && italiana && !d.SoloApproccio2 && !p.A1.empty()) {
+        p.Sismiche.insert(p.Sismiche.end(), p.A1.begin(), p.A1.end());
+        p.A1.clear();
+        p.A2.clear();
+    }
     const int ls = BloccoPortanzaStatoLimite(statoLimite);
     const auto blocco = c.Mat_CA.PortFond(ls);
     for (int i = 0; i < 4; ++i)
@@ -589,7 +614,7 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
         // The ultimate states under the Italian codes split the static
         // combinations from the seismic ones (NTC 2018 §7.11.1 and
         // §7.11.5.3.1 Tab. 7.11.II, NTC 2008 §7.11.5.3.1 Tab. 7.11.II); the
-        // damage limit keeps the approach of the preferences on all of its.
+        // damage-limit combinations, all seismic, are sorted by the check.
         const bool italiana = d.CodiceNorma == vantor::TNormativa::DM2008 || d.CodiceNorma == vantor::TNormativa::DM2018;
         const auto pressioni = [&](corlin::TTipoVerifica stato) {
             int nSismiche = 0, nStatiche = 0;

@@ -1045,6 +1045,17 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                 // the formula sets (it was left at 1).
                 const double gammaR = GammaRPortanza(fl, sismici, fattoriR, 0, true);
                 dp.gammaInSito = gammaR;
+                // A given design pressure was made for the static set A1 of
+                // the approach: a seismic row takes its characteristic
+                // resistance over the seismic γR.
+                const double qAssegnata = dp.qUtente;
+                double gammaRStatico = 0;
+                if (!dp.daStratigrafia && val.sismica) {
+                    TFlagPortanza statico = fl;
+                    statico.sismica = false;
+                    gammaRStatico = GammaRPortanza(statico, sismici, fattoriR, 0, true);
+                    dp.qUtente = PressioneAssegnataRigaSismica(qAssegnata, gammaRStatico, gammaR);
+                }
                 TRisPortanzaPlinto rp;
                 CalcolaPortanzaPlinto(fl, sismici, &colM, dp, fattoriR, 0, true, rp);
                 // Soil at the base without undrained cohesion: no short term.
@@ -1053,7 +1064,12 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                 // What the row was checked with, for the report and the
                 // result window; a given design pressure has no γR of ours.
                 rp.dettaglio.DatiOut_EffettiCin.InsiemeFattori = static_cast<uint8_t>(insieme);
-                rp.dettaglio.DatiOut_EffettiCin.GammaR = dp.daStratigrafia ? static_cast<float>(gammaR) : 0.0f;
+                auto& fattori = rp.dettaglio.DatiOut_EffettiCin;
+                fattori.GammaR = dp.daStratigrafia || gammaRStatico > 0 ? static_cast<float>(gammaR) : 0.0f;
+                if (gammaRStatico > 0) {
+                    fattori.PressioneAssegnata = static_cast<float>(qAssegnata);
+                    fattori.GammaRPressioneAssegnata = static_cast<float>(gammaRStatico);
+                }
                 double& cs = lungo ? csLungo : csBreve;
                 if (rp.cs < cs || std::isnan(rp.cs) || (rp.risultato != 0 && cs >= 320000)) {
                     cs = rp.cs;

@@ -165,7 +165,8 @@ enum class TInsiemeFattoriGeo : uint8_t {
     A1M1R1 = 1,     // approach 1, combination 1
     A2M2R2 = 2,     // approach 1, combination 2
     A1M1R3 = 3,     // approach 2
-    SismicoA1M1 = 4 // seismic combinations: approach 2 with the seismic γR
+    SismicoA1M1 = 4, // seismic combinations: approach 2 with the seismic γR
+    A2M1R2 = 5       // piles, approach 1, combination 2 (piles never take M2)
 };
 // Tab. 7.11.II of NTC 2008 and NTC 2018: bearing capacity, sliding,
 // resistance of the lateral faces.
@@ -192,6 +193,10 @@ struct TEff_Inerziale_Cinem_Out {
     // 0 in the results of earlier versions (not kept).
     float GammaR = 0;
     uint8_t InsiemeFattori = 0;
+    // A seismic row checked on a design pressure the engineer gave for the
+    // static rows: the pressure as given (daN/cm²) and the γR of the static
+    // set it stands for; the row's own γR is GammaR. 0 on every other row.
+    float PressioneAssegnata = 0, GammaRPressioneAssegnata = 0;
     template <class M>
     void Mappa(M& m)
     {
@@ -202,7 +207,9 @@ struct TEff_Inerziale_Cinem_Out {
         for (std::size_t i = 0; i < 9; ++i) m(68 + 4 * i, PaloReali[i]);
         m(104, GammaR);
         m(108, InsiemeFattori);
-        // 109..203 reserved
+        m(112, PressioneAssegnata);
+        m(116, GammaRPressioneAssegnata);
+        // 120..203 reserved
     }
     bool operator==(const TEff_Inerziale_Cinem_Out&) const = default;
 };
@@ -212,6 +219,7 @@ struct TRisPortanzaCompatta {
     static constexpr std::size_t Dimensione = 332;
     // Where the image keeps γR and the set of factors of the check.
     static constexpr std::size_t OffGammaR = 124 + 104, OffInsiemeFattori = 124 + 108;
+    static constexpr std::size_t OffPressioneAssegnata = 124 + 112, OffGammaRPressioneAssegnata = 124 + 116;
     bool stampa = false;
     float Nc = 0, Nq = 0, Ng = 0, sc = 0, sq = 0, sg = 0;
     float B = 0, R = 0;
@@ -321,6 +329,14 @@ double GammaRPortanza(const TFlagPortanza& flag, const TEff_Inerziale_Cinem_In& 
 // γR of the in-situ methods (SPT, cone) of beams and rafts: that of the
 // table (CoefficienteGammaR), the seismic one for a seismic combination.
 double GammaRMetodiInSito(const TFlagPortanza& flag, const TTabellaFattoriR& tabella, bool usaTabella, int insieme);
+// A design pressure given in place of the strata is the resistance of the
+// static rows, qd = qk / γR with the static set's γR. A seismic row takes
+// the same characteristic resistance over its own γR (NTC 2018 §7.11.5.3.1
+// Tab. 7.11.II, NTC 2008 §7.11.5.3.1): qd,E = qd · γR,stat / γR,E. Without
+// both factors there is no such value: an Italian refusal (EMovra).
+double PressioneAssegnataRigaSismica(double qAssegnata, double gammaRStatico, double gammaRSismico);
+// The report's line for a term checked that way ("" for any other term).
+std::string TestoPressioneAssegnataSismica(const TRisPortanzaCompatta& termine, double qd);
 
 void CalcolaPortanzaNucleo(const TFlagPortanza& flag, TRisPortanzaCompatta& ris, double rqd,
                            TEff_Inerziale_Cinem_In& sismici, const TParametriPortanza& p,

@@ -4,9 +4,11 @@
 // seismic factors, and the plinth driver.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "checks/geotech/ModComuni_GEO_01.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checks {
@@ -498,6 +500,31 @@ double GammaRMetodiInSito(const TFlagPortanza& flag, const TTabellaFattoriR& tab
     return flag.sismica ? GammaRSismicoCaricoLimite : CoefficienteGammaR(tabella, usaTabella, flag.soloApproccio2, insieme);
 }
 
+double PressioneAssegnataRigaSismica(double qAssegnata, double gammaRStatico, double gammaRSismico)
+{
+    auto valido = [](double g) { return std::isfinite(g) && g > 0; };
+    if (!valido(gammaRStatico) || !valido(gammaRSismico) || !std::isfinite(qAssegnata))
+        throw vantor::EMovra("Pressione di progetto assegnata: manca il coefficiente " +
+                             std::string(valido(gammaRStatico) ? "γR sismico" : "γR delle combinazioni statiche") +
+                             " per riportarla alle combinazioni sismiche; calcolare la portanza dalla stratigrafia "
+                             "o correggere la tabella dei coefficienti parziali. Verifica non eseguita");
+    return qAssegnata * gammaRStatico / gammaRSismico;
+}
+
+std::string TestoPressioneAssegnataSismica(const TRisPortanzaCompatta& termine, double qd)
+{
+    const auto& f = termine.DatiOut_EffettiCin;
+    if (!(f.PressioneAssegnata > 0) || !(f.GammaRPressioneAssegnata > 0) || !(f.GammaR > 0))
+        return "";
+    char t[256];
+    std::snprintf(t, sizeof t,
+                  "pressione di progetto assegnata %.2f daN/cm² per le combinazioni statiche (γR = %.2f); nella "
+                  "combinazione sismica qd = %.2f · %.2f / %.2f = %.2f daN/cm²",
+                  f.PressioneAssegnata, f.GammaRPressioneAssegnata, f.PressioneAssegnata, f.GammaRPressioneAssegnata,
+                  f.GammaR, qd);
+    return t;
+}
+
 std::string TestoInsiemeFattoriGeo(uint8_t insieme)
 {
     switch (static_cast<TInsiemeFattoriGeo>(insieme)) {
@@ -505,6 +532,7 @@ std::string TestoInsiemeFattoriGeo(uint8_t insieme)
     case TInsiemeFattoriGeo::A2M2R2: return "A2+M2+R2";
     case TInsiemeFattoriGeo::A1M1R3: return "A1+M1+R3";
     case TInsiemeFattoriGeo::SismicoA1M1: return "sismica A1+M1";
+    case TInsiemeFattoriGeo::A2M1R2: return "A2+M1+R2";
     default: return "-";
     }
 }

@@ -294,6 +294,14 @@ void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool 
                    TestoInsiemeFattoriGeo(dett[TRisPortanzaCompatta::OffInsiemeFattori]));
         const float gR = RisPlCampo<float>(dett, TRisPortanzaCompatta::OffGammaR);
         r.Aggiungi(s, "γR", gR > 0 ? RisPlNum(gR) : std::string("-"));
+        // A seismic term on the design pressure typed for the static rows:
+        // that pressure and the γR it stood for.
+        const float qa = RisPlCampo<float>(dett, TRisPortanzaCompatta::OffPressioneAssegnata);
+        const float ga = RisPlCampo<float>(dett, TRisPortanzaCompatta::OffGammaRPressioneAssegnata);
+        if (qa > 0 && ga > 0) {
+            r.Aggiungi(s, "qd assegnata [daN/cm²]", RisPlNum(qa));
+            r.Aggiungi(s, "γR della qd assegnata", RisPlNum(ga));
+        }
         // A term the bearing routine stopped keeps that routine's cause.
         const std::string motivo = MotivoPortanzaPlinto(cod);
         RisPlRigaS(r, s, "S", RisPlCampo<float>(t, 12), cod != 0, motivo.empty() ? RisPlMsg(cod) : motivo);

@@ -921,6 +921,9 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
             }
             r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), insieme, gammaR, CsFnd(t.Cs),
                                EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
+            const std::string assegnata = checks::TestoPressioneAssegnataSismica(t.Fattori, t.Fattori.qamm);
+            if (!assegnata.empty())
+                motivi.push_back(FormatoRel("Plinto n°%d (%s): ", p->Numero, k == 1 ? "Lt" : "Bt") + assegnata + ".");
             (sld ? RiepilogoSicurezzaFondazioni().PlintiSld : RiepilogoSicurezzaFondazioni().Plinti).Aggiungi(t.Cs);
         }
         for (int k = 0; k < n; ++k)

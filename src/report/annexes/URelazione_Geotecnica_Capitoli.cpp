@@ -155,6 +155,8 @@ struct TTermineTerrenoGeo {
     // checked with, from its stored factors (0 when not kept).
     uint8_t insieme = 0;
     float gammaR = 0;
+    // A seismic row on a typed design pressure: how its qd came from it.
+    std::string pressioneAssegnata;
     // A result that does not apply (the short term of a soil that needs
     // none) is never reported.
     bool Riportato() const { return eseguito && avviso != 4; }
@@ -177,6 +179,12 @@ TTermineTerrenoGeo TermineTraveGeo(const checkdata::TCampataPortFondAx& b, int i
     // The factors follow the entry's head at 25.
     t.insieme = b.B(o + 25 + checks::TRisPortanzaCompatta::OffInsiemeFattori);
     t.gammaR = b.Get<float>(o + 25 + checks::TRisPortanzaCompatta::OffGammaR);
+    checks::TRisPortanzaCompatta fattori;
+    auto& f = fattori.DatiOut_EffettiCin;
+    f.GammaR = t.gammaR;
+    f.PressioneAssegnata = b.Get<float>(o + 25 + checks::TRisPortanzaCompatta::OffPressioneAssegnata);
+    f.GammaRPressioneAssegnata = b.Get<float>(o + 25 + checks::TRisPortanzaCompatta::OffGammaRPressioneAssegnata);
+    t.pressioneAssegnata = checks::TestoPressioneAssegnataSismica(fattori, t.qd);
     return t;
 }
 
@@ -249,6 +257,7 @@ void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool st
         if ((k == 2 || k == 3) && !bt)
             continue;
         std::optional<TTabellaRigaRel> tabella;
+        std::vector<std::string> note;
         for (const auto& el : v) {
             const auto& t = el.t[static_cast<std::size_t>(k)];
             if (!t.Riportato() || !FiltroEsitoElemento(t.code == 0))
@@ -256,6 +265,8 @@ void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool st
             e.Aggiungi(t.cs);
             if (!stampa)
                 continue;
+            if (!t.pressioneAssegnata.empty())
+                note.push_back("Campata " + el.id[0] + ", asta " + el.id[1] + ": " + t.pressioneAssegnata + ".");
             if (!tabella) {
                 ImpostaCarattereTabelle();
                 tabella.emplace(ColonneRel({900, 600, 800, 700, 700, 700, 1100, 600, 900, 900, 700, 700}), StileGeo);
@@ -280,6 +291,10 @@ void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool st
         if (tabella) {
             tabella->Chiudi();
             RigaVuota();
+            for (const auto& n : note)
+                StampaRigaFormattata(n, false, 3);
+            if (!note.empty())
+                RigaVuota();
         }
     }
 }

@@ -5,9 +5,8 @@ seismic combinations with design approach 1 asked under NTC 2008.
 
 Partial factors. Static combinations, NTC 2008 par. 6.4.3.1, approach 1:
 combination 1 A1+M1+R1 (Tab. 6.4.II R1: 1.0 on base, shaft and tension),
-combination 2 A2 with R2 (bored piles: base 1.7, shaft 1.45, tension 1.6)
-and, as the program takes it, the soil on M2 (tan phi' / 1.25: the safe
-side of NTC 2008's M1 for the piles). Seismic combinations, NTC 2008 and
+combination 2 A2+M1+R2 (bored piles: base 1.7, shaft 1.45, tension 1.6;
+the soil of a pile never on M2). Seismic combinations, NTC 2008 and
 NTC 2018 par. 7.11.5.3.2: approach 2, the actions with unit factors, M1,
 Tab. 6.4.II R3 (bored: base 1.35, shaft 1.15, tension 1.25) for the axial
 capacity and gamma_T 1.3 (Tab. 6.4.VI, R3) for the lateral one. The
@@ -23,7 +22,9 @@ over phi 34 deg), its own weight W = 22 500 daN in N. Rows:
              (case 1) or N = 500 000 with the same moments and shear
              (case 2).
 Before, every row took the approach asked: the seismic row on A1+M1+R1 and
-on A2+M2+R2.
+on A2+M1+R2.
+Lateral capacity of the static rows, NTC 2008 Tab. 6.4.VI: gamma_T 1.0 with
+R1 (combination 1), 1.6 with R2 (combination 2), 1.3 with R3.
 """
 import math
 import os
@@ -70,33 +71,36 @@ atteso("pile A2", P["A2"], 55625.0, 0.01)
 atteso("pile sism", P["sism"], 67375.0, 0.01)
 
 a1 = sf(P["A1"], 1.0, 1.0, 1.0, 1.0)
-a2 = sf(P["A2"], 1.25, 1.7, 1.45, 1.6)
+a2 = sf(P["A2"], 1.0, 1.7, 1.45, 1.6)
+a2_m2 = sf(P["A2"], 1.25, 1.7, 1.45, 1.6)
 s3 = sf(P["sism"], 1.0, 1.35, 1.15, 1.25)
 print(f"static A1+M1+R1: Qlim={a1['Qlim']:.2f} SF={a1['SF']:.6f}")
-print(f"static A2+M2+R2: Qlim={a2['Qlim']:.2f} SF={a2['SF']:.6f}")
+print(f"static A2+M1+R2: Qlim={a2['Qlim']:.2f} SF={a2['SF']:.6f}")
+print(f"static A2 on M2 (before): Qlim={a2_m2['Qlim']:.2f} SF={a2_m2['SF']:.6f}")
 print(f"seismic A1+M1+R3: Qlim={s3['Qlim']:.2f} SF={s3['SF']:.6f}")
 # Before: the seismic row on both sets of approach 1.
 o1 = sf(P["sism"], 1.0, 1.0, 1.0, 1.0)
-o2 = sf(P["sism"], 1.25, 1.7, 1.45, 1.6)
-print(f"before, seismic on R1: SF={o1['SF']:.6f}; on A2+M2+R2: SF={o2['SF']:.6f}")
+o2 = sf(P["sism"], 1.0, 1.7, 1.45, 1.6)
+print(f"not split, seismic on R1: SF={o1['SF']:.6f}; on A2+M1+R2: SF={o2['SF']:.6f}")
 
-atteso("case 1: static A2+M2+R2 governs", a2['SF'], 1.681930, 5.05e-07)
-atteso("Qlim", a2['Qlim'], 93557.38, 0.00505)
+atteso("case 1: static A2+M1+R2 governs", a2['SF'], 3.171570, 5.05e-07)
+atteso("Qlim", a2['Qlim'], 176418.59, 0.00505)
 atteso("seismic A1+M1+R3", s3['SF'], 3.330475, 5.05e-07)
-atteso("before: seismic on A2+M2+R2", o2['SF'], 1.388607, 5.05e-07)
+atteso("not split: seismic on A2+M1+R2", o2['SF'], 2.618458, 5.05e-07)
 
 # Case 2: the heavier seismic row governs on R3.
 P2 = carico_max(500000, 15000, 30000, 2000, 0)
 s32 = sf(P2, 1.0, 1.35, 1.15, 1.25)
-o22 = sf(P2, 1.25, 1.7, 1.45, 1.6)
-print(f"case 2: pile {P2:.2f}, seismic A1+M1+R3 SF={s32['SF']:.6f}; before on A2+M2+R2 SF={o22['SF']:.6f}")
+o22 = sf(P2, 1.0, 1.7, 1.45, 1.6)
+print(f"case 2: pile {P2:.2f}, seismic A1+M1+R3 SF={s32['SF']:.6f}; not split on A2+M1+R2 SF={o22['SF']:.6f}")
 atteso("case 2: pile", P2, 142375.0, 0.01)
 atteso("seismic A1+M1+R3", s32['SF'], 1.576054, 5.05e-07)
-atteso("before: on A2+M2+R2", o22['SF'], 0.657119, 5.05e-07)
+atteso("not split: on A2+M1+R2", o22['SF'], 1.239112, 5.05e-07)
 
 # Lateral capacity (plinti_pali.py): Broms, the head held by the cap, Hult
 # before gamma_T; the seismic row's shear 2000 / 4 a pile on
-# gamma_T 1.3 (R3), where NTC 2008's static rows take 1.7 in the program.
+# gamma_T 1.3 (R3); not split, the seismic row among the rows of set 2
+# takes R2's 1.6 (it took 1.7 before), among those of set 1 R1's 1.0.
 used = [(400.0, 28.0), (800.0, 34.0)]
 fm = sum(h * f for h, f in used) / L
 sn = math.sin(math.radians(fm))
@@ -106,4 +110,5 @@ My = 2.0e6
 Hu = min(p * L * L / 2, p * L * L / 6 + My / L, (3 * My * math.sqrt(p / 2)) ** (2 / 3))
 print(f"lateral: seismic Hult/1.3 = {Hu / 1.3:.3f} SF = {Hu / 1.3 / 500:.6f}; on 1.7 SF = {Hu / 1.7 / 500:.6f}")
 atteso("lateral SF on 1.3", Hu / 1.3 / 500, 41.538989, 5.05e-07)
-atteso("lateral SF on 1.7 (before)", Hu / 1.7 / 500, 31.765109, 5.05e-07)
+atteso("lateral SF on 1.6 (R2)", Hu / 1.6 / 500, 33.750429, 5.05e-07)
+print(f"lateral SF on 1.0 (R1) {Hu / 1.0 / 500:.6f}; on 1.7 (before) {Hu / 1.7 / 500:.6f}")

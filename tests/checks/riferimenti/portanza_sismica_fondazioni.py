@@ -146,3 +146,7 @@ atteso("trave A2 qd", q2 / 1.8, 1.420160, 1e-4)
 atteso("trave A2 S", q2 / 1.8 / 1.2, 1.18, 0.006)
 # Before, the A2 entry took the seismic pressure too, on M2 and R2.
 print("beam A2 before S", q2 / 1.8 / 1.55)
+# The damage-limit block (its combinations all seismic, Tab. 7.11.II): set
+# A1's entry on 1.55 takes M1 and 2.3 as the seismic row above (qd 2.086683,
+# S 1.35); before on R1 (gamma_R 1.0):
+print("beam SLD before S on R1", q1 / 1.0 / 1.55)
