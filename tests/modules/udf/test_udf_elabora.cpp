@@ -937,6 +937,55 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
     }
 }
 
+// The way an end plate stands on a column's flange (kind 10) and the
+// panel's shear that follows (riferimenti/flangia_verso_estensione.py): an
+// IPE 300 at +30/-30 kN·m, another on the far flange at -30 kN·m. Extremes
+// of one size, however the last digits of their Singles fall, take both
+// ways of the plate: 235,62 kN; one 1 % larger stands the plate its way:
+// 208,43 kN or 235,62 kN.
+TEST(UdfElabora, FlangiaSullAlaVersoDellEstensione)
+{
+    const struct {
+        float piu, meno;
+        double VwpEd;
+    } casi[] = {{300000, -300000, 235.62e3},
+                {300000.09f, -300000, 235.62e3},
+                {300000, -300000.09f, 235.62e3},
+                {303000, -300000, 208.43e3},
+                {300000, -303000, 235.62e3}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEA 200", 190, 200, 6.5f, 10, 18));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t altra = t.Asta(n, t.Nodo(0, -500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b) {
+                i1 = i, t.Forze(e, 0, 0, 10000, 0);
+                e.Soll.p.M13 = k.piu, e.Soll.n.M13 = k.meno;
+            } else if (e.Num == altra) {
+                t.Forze(e, 0, 0, 10000, -300000);
+            }
+        }
+        ASSERT_GT(i1, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = i1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << k.piu << " " << k.meno << ": " << d.EsitoCaso.Motivo;
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto p = std::find_if(v.begin(), v.end(),
+                                    [](const auto& x) { return x.Nome == "Pannello d'anima della colonna a taglio"; });
+        ASSERT_NE(p, v.end());
+        EXPECT_NEAR(p->Sollecitazione / 1e3, k.VwpEd / 1e3, 0.005) << k.piu << " " << k.meno;
+    }
+}
+
 // Two IPE 300 on the two flanges of a HEB 200 in one joint (kind 12;
 // designers/riferimenti/flange_ali_colonna.py): 50 kN·m and 100 kN on the
 // first, 20 kN·m the other way and 80 kN on the second: the 12 mm plates
@@ -2840,10 +2889,35 @@ TEST(UdfElabora, TraveConFlangiaSuColonnaInCalcestruzzo)
         const auto& ui = ti.d.Unione(ti.d.Nodo(ni).VetUnioni[1].Ind);
         EXPECT_EQ(ui.EnumUnione, UNI_UdfTM_34);
         const auto& ri = vantor::At(ti.d.UnioniUdf, ui.IndUnione).Dati;
-        EXPECT_EQ(ri.Leggi<int32_t>(TDatiUdfTM::LunghezzaInnesto), 180);
+        // The stub's lengths are Singles, as the layout has them: plate 20,
+        // stub 150 and the splice's gap 10 mm.
+        EXPECT_FLOAT_EQ(ri.Leggi<float>(TDatiUdfTM::LunghezzaInnesto), 180);
+        EXPECT_FLOAT_EQ(ri.Leggi<float>(TDatiUdfTM::Risultato1004), 0);
+        EXPECT_EQ(ri.Leggi<int32_t>(TDatiUdfTM::FirmaFaccia), TDatiUdfTM::VersioneFaccia);
+        EXPECT_DOUBLE_EQ(ri.LunghezzaInnestoNetta(), 180);
         EXPECT_EQ(ri.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 20);
         EXPECT_FLOAT_EQ(ti.d.Asta(travei).ConIn, 33);
         EXPECT_FLOAT_EQ(ui.FlaHsupD, 32);
+        // A record of an older file, its lengths as Int32 under the older
+        // tag, is read as it was written, and designed again it comes out
+        // tagged as what it now holds.
+        {
+            TDatiUdfTM vecchio = ri;
+            vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaFaccia, TDatiUdfTM::VersioneFacciaInteri);
+            vecchio.Scrivi<int32_t>(TDatiUdfTM::LunghezzaInnesto, 180);
+            vecchio.Scrivi<int32_t>(TDatiUdfTM::Risultato1004, 0);
+            EXPECT_TRUE(vecchio.FacciaNota());
+            EXPECT_DOUBLE_EQ(vecchio.LunghezzaInnestoNetta(), 180);
+            // Read as Singles the same bytes would be a length of 2.5e-43 mm.
+            EXPECT_LT(vecchio.Leggi<float>(TDatiUdfTM::LunghezzaInnesto), 1e-30f);
+            auto& registrato = vantor::At(ti.d.UnioniUdf, ui.IndUnione).Dati;
+            registrato = vecchio;
+            ASSERT_TRUE(CalcolaParticolare(ti.d, ti.d.Nodo(ni).VetUnioni[1].Ind, false)) << ti.d.EsitoCaso.Motivo;
+            EXPECT_FLOAT_EQ(ti.d.Asta(travei).ConIn, 33);
+            const auto& rifatto = vantor::At(ti.d.UnioniUdf, ti.d.Unione(ti.d.Nodo(ni).VetUnioni[1].Ind).IndUnione).Dati;
+            EXPECT_EQ(rifatto.Leggi<int32_t>(TDatiUdfTM::FirmaFaccia), TDatiUdfTM::VersioneFaccia);
+            EXPECT_FLOAT_EQ(rifatto.Leggi<float>(TDatiUdfTM::LunghezzaInnesto), 180);
+        }
         const auto vi = [&](const std::string& nome) {
             const auto& v = ti.d.EsitoCaso.Verifiche;
             const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/vantor/CoefficientiAcciaio.h"
 #include "platform/vantor/Errori.h"
 
 namespace udf::progettisti {
@@ -31,9 +32,13 @@ thread_local vantor::TNormativa NormaCorrente = vantor::TNormativa::DM2018;
 
 } // namespace
 
-TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa)
+TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa norma)
 {
-    return {1.05, 1.05, 1.25};
+    // A joint designed to EN 1993-1-8 under an older code takes the
+    // factors of the code its rules come from, never fewer than the NTC's.
+    const auto c = vantor::CoefficientiAcciaio(norma);
+    const auto ntc = vantor::CoefficientiAcciaio(vantor::TNormativa::DM2018);
+    return {std::max(c.M0, ntc.M0), std::max(c.M1, ntc.M1), std::max(c.M2, ntc.M2)};
 }
 
 vantor::TNormativa NormaUnioni() { return NormaCorrente; }

@@ -14,11 +14,13 @@ namespace udf::progettisti {
 // The steel's partial factors of a code: γM0 and γM1 of the sections and
 // members (EN 1993-1-1 6.1, NTC 2018 4.2.4.1.1 Tab. 4.2.VII), γM2 of the
 // net sections, bolts and welds (EN 1993-1-8 Table 2.1, NTC 2018 Tab.
-// 4.2.XII). The NTC 2008 and 2018 give 1.05, 1.05, 1.25; the Eurocodes
-// leave them to the national annex, and the Italian one sets the same
-// 1.05, 1.05, 1.25 - the values the member checks take under every code,
-// so that a joint is never credited more than the members it joins; the
-// older codes, which have no joints of ours, take the NTC's.
+// 4.2.XII), read from the one table of every code
+// (`vantor::CoefficientiAcciaio`): the NTC 2008 and 2018 give 1.05, 1.05,
+// 1.25; the Eurocodes leave them to the national annex, and the Italian
+// one sets the same 1.05, 1.05, 1.25 - the values the member checks take
+// under every code, so that a joint is never credited more than the
+// members it joins; the older codes, which have no joints of ours, take
+// the NTC's.
 struct TCoefficientiAcciaioUnioni {
     double M0 = 1.05, M1 = 1.05, M2 = 1.25;
 };
@@ -43,6 +45,11 @@ private:
 double GammaM0();
 double GammaM1();
 double GammaM2();
+// The concrete's γc and αcc under a plate (EN 1993-1-8 6.2.5 through
+// EN 1992-1-1 6.7 and 3.1.6(1)): NTC 2008 and 2018 (4.1.2.1.1.1) give αcc
+// 0.85; the Eurocode leaves it to the national annex (1.0 recommended),
+// and the Italian one sets 0.85, as the steel's factors are the annex's:
+// one value under every code of the joints.
 constexpr double GammaC = 1.5;
 constexpr double AlfaCC = 0.85;
 
