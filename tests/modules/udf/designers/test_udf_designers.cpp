@@ -41,6 +41,7 @@
 #include <tuple>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/vantor/CoefficientiAcciaio.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfLettura.h"
@@ -1394,6 +1395,16 @@ TEST(UdfDesigners, PiastraDiBase)
     EXPECT_NEAR(p.c, 35.11, 5e-3);
     EXPECT_NEAR(p.Aeff, 53956.0, 1.0);
     EXPECT_NEAR(p.NRd / 1e3, 1528.8, 0.05);
+    // Under the Eurocodes the Italian annex's αcc 0.85 and γM0 1.05: the
+    // same bearing strength, the same plate.
+    {
+        const TNormaUnioni ec(vantor::TNormativa::Eurocodici);
+        const auto q = ProgettaPiastraBase(d);
+        ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+        EXPECT_NEAR(q.fjd, 28.33, 5e-3);
+        EXPECT_NEAR(q.c, 35.11, 5e-3);
+        EXPECT_NEAR(q.NRd / 1e3, 1528.8, 0.05);
+    }
     EXPECT_NEAR(p.Verifiche[0].Rapporto(), 0.3271, 5e-4);
     EXPECT_NEAR(p.Verifiche[1].Rapporto(), 0.3913, 5e-4);
 
@@ -4386,6 +4397,13 @@ TEST(UdfDesigners, CoefficientiParzialiPerNormativa)
                 {TNormativa::Norm0, 1.05, 1.05, 1.25}};
     for (const auto& k : casi) {
         const auto c = CoefficientiAcciaioUnioni(k.n);
+        // The codes of the joints read the one table of every code.
+        if (k.n != TNormativa::Norm0) {
+            const auto t = vantor::CoefficientiAcciaio(k.n);
+            EXPECT_DOUBLE_EQ(c.M0, t.M0) << int(k.n);
+            EXPECT_DOUBLE_EQ(c.M1, t.M1) << int(k.n);
+            EXPECT_DOUBLE_EQ(c.M2, t.M2) << int(k.n);
+        }
         EXPECT_DOUBLE_EQ(c.M0, k.m0) << int(k.n);
         EXPECT_DOUBLE_EQ(c.M1, k.m1) << int(k.n);
         EXPECT_DOUBLE_EQ(c.M2, k.m2) << int(k.n);
