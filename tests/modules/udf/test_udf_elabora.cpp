@@ -947,12 +947,12 @@ TEST(UdfElabora, FlangiaSullAlaVersoDellEstensione)
 {
     const struct {
         float piu, meno;
-        double VwpEd;
-    } casi[] = {{300000, -300000, 235.62e3},
-                {300000.09f, -300000, 235.62e3},
-                {300000, -300000.09f, 235.62e3},
-                {303000, -300000, 208.43e3},
-                {300000, -303000, 235.62e3}};
+        double VwpEd; // kN
+    } casi[] = {{300000, -300000, 235.62},
+                {300000.09f, -300000, 235.62},
+                {300000, -300000.09f, 235.62},
+                {303000, -300000, 208.43},
+                {300000, -303000, 235.62}};
     for (const auto& k : casi) {
         TTelaio t;
         auto& d = t.d;
@@ -982,7 +982,7 @@ TEST(UdfElabora, FlangiaSullAlaVersoDellEstensione)
         const auto p = std::find_if(v.begin(), v.end(),
                                     [](const auto& x) { return x.Nome == "Pannello d'anima della colonna a taglio"; });
         ASSERT_NE(p, v.end());
-        EXPECT_NEAR(p->Sollecitazione / 1e3, k.VwpEd / 1e3, 0.005) << k.piu << " " << k.meno;
+        EXPECT_NEAR(p->Sollecitazione / 1e3, k.VwpEd, 0.005) << k.piu << " " << k.meno;
     }
 }
 

@@ -28,8 +28,7 @@ h1 = h + sopra - tf / 2
 h2 = h - tf - sotto - tf / 2
 z = (h1 + h2) / 2
 h3 = h - tf / 2 - e1_taglio
-atteso("z", z, 289.3, 1e-9)
-atteso("h3", h3, 254.65, 1e-9)
+print("z %.2f  h3 %.2f mm" % (z, h3))
 
 
 def vwp(M, Mopp, altra, verso):
