@@ -131,7 +131,8 @@ constexpr const char* kNervaturaDaRicalcolare =
     "Nervatura: l'unione salvata non conserva la faccia d'appoggio: va ricalcolata dal modello";
 constexpr const char* kNervaturaSoloDoppioT =
     "Nervatura di collegamento: prevista per una trave a doppio T (I o H) su una colonna o una trave principale a "
-    "doppio T; sulla parete di un tubo va progettata a parte";
+    "doppio T; sulla parete di un tubo va progettata a parte, perché la nervatura piega la parete sottile fuori dal "
+    "suo piano e questa verifica locale del tubo non è fatta qui";
 // An extended end plate of one beam bolted to a column's flange (10), or
 // of two like beams, one on each flange, in one joint (12); each with a
 // seat angle under the plate on the flange (23, 25), or with braces'

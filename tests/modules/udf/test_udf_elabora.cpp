@@ -4587,7 +4587,9 @@ TEST(UdfElabora, NervatureDiCollegamento)
     c.NumElem = n, c.TipoUnione = UNI_UdfTM_32, c.Direzione = 3, c.AstaPri1 = 1;
     EXPECT_FALSE(d.CalcolaCaso(c));
     const std::string testo = "Nervatura di collegamento: prevista per una trave a doppio T (I o H) su una colonna o "
-                              "una trave principale a doppio T; sulla parete di un tubo va progettata a parte";
+                              "una trave principale a doppio T; sulla parete di un tubo va progettata a parte, "
+                              "perché la nervatura piega la parete sottile fuori dal suo piano e questa verifica "
+                              "locale del tubo non è fatta qui";
     EXPECT_EQ(d.EsitoCaso.Motivo, testo);
     EXPECT_TRUE(dl.s->HaMostrato(testo));
     EXPECT_TRUE(d.Unioni.empty());

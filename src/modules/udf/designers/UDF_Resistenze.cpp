@@ -51,6 +51,8 @@ double GammaM0() { return CoefficientiAcciaioUnioni(NormaCorrente).M0; }
 double GammaM1() { return CoefficientiAcciaioUnioni(NormaCorrente).M1; }
 double GammaM2() { return CoefficientiAcciaioUnioni(NormaCorrente).M2; }
 
+double DiametroBussola(const TBullone& b) { return b.e + 0.3 * b.s; }
+
 TBullone Bullone(int diametro, const std::string& classe)
 {
     TBullone b;
@@ -268,6 +270,10 @@ std::string TestoErrore(int codice)
         return "Anima della colonna non verificata sotto le saldature dei fazzoletti dei controventi";
     case ERR_SpazioSediaAla:
         return "I bulloni della sedia non trovano posto sull'ala della colonna ai lati dell'anima";
+    case ERR_SpazioChiaveNervatura:
+        return "Nervatura: i bulloni sono troppo vicini alla faccia d'appoggio e alle saldature della nervatura per la "
+               "chiave a bussola che li serra: allontanarli dalla faccia (gioco o distanza dal bordo maggiori) o "
+               "ridurre il diametro";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

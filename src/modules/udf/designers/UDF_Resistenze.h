@@ -63,6 +63,12 @@ struct TBullone {
     std::string Classe;
     double dm() const { return (s + e) / 2; }
 };
+// The outside diameter of the hand socket that tightens the bolt's nut:
+// the nut's width across corners and a wall 0.15 of its width across flats
+// each side (about the sockets of DIN 3124: 25 mm for a 18 mm nut, 42 for
+// 30, 50 for 36).
+double DiametroBussola(const TBullone& b);
+
 // The bolt of a diameter (12 to 30) and class ("4.6", "5.6", "6.8", "8.8",
 // "10.9"); another diameter or class is refused with an Italian message.
 TBullone Bullone(int diametro, const std::string& classe);
@@ -213,6 +219,9 @@ enum TCodiceErrore : int {
     ERR_AnimaSottoFazzoletti = 54,
     // A seat angle on a column's flange whose bolts find no room on it.
     ERR_SpazioSediaAla = 55,
+    // A rib's bolts too near the support's face and its welds for the
+    // socket that tightens them.
+    ERR_SpazioChiaveNervatura = 56,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

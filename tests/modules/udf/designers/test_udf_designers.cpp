@@ -482,6 +482,43 @@ TEST(UdfDesigners, NervaturaDiCollegamento)
     EXPECT_EQ(ProgettaNervatura(d).Errore, ERR_SpazioInsufficiente);
 }
 
+// The socket that tightens a rib's bolts (riferimenti/nervatura_chiave.py):
+// its radius 20.975 mm for M20, 32.325 for M30; beside the support's face
+// it clears the rib's fillets. M30 with e2 40 at the face (Gioco 0): 40 mm
+// of room against 40.8103 with 6 mm fillets (refused by name), 39.3961
+// with 5 mm (designed); the default M20 rib 50 against 28.0461.
+TEST(UdfDesigners, NervaturaSpazioPerLaChiave)
+{
+    EXPECT_NEAR(DiametroBussola(Bullone(20, "8.8")) / 2, 20.975, 1e-9);
+    EXPECT_NEAR(DiametroBussola(Bullone(30, "8.8")) / 2, 32.325, 1e-9);
+    const struct {
+        int diametro;
+        double e2, gioco, a, stanza;
+        bool posto;
+    } casi[] = {{30, 40, 0, 6, 40.8103, false}, {30, 40, 0, 5, 39.3961, true}, {20, 40, 10, 5, 28.0461, true}};
+    for (const auto& k : casi) {
+        TDatiNervatura d;
+        d.Trave = Ipe300();
+        d.V = 40e3, d.tSupporto = 9.0;
+        d.Diametro = k.diametro, d.e1 = 50, d.p1 = 80, d.e2 = k.e2, d.Gioco = k.gioco, d.a = k.a;
+        const auto b = Bullone(k.diametro, "8.8");
+        EXPECT_NEAR(std::sqrt(2.0) * k.a + DiametroBussola(b) / 2, k.stanza, 5e-5);
+        const auto p = ProgettaNervatura(d);
+        if (k.posto) {
+            EXPECT_NE(p.Errore, ERR_SpazioChiaveNervatura) << k.diametro << " " << k.a;
+            EXPECT_TRUE(p.Verificato()) << k.diametro << " " << k.a << ": " << p.Messaggio;
+        } else {
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_EQ(p.Errore, ERR_SpazioChiaveNervatura);
+            EXPECT_EQ(p.Messaggio, "Nervatura: i bulloni sono troppo vicini alla faccia d'appoggio e alle saldature "
+                                   "della nervatura per la chiave a bussola che li serra: allontanarli dalla faccia "
+                                   "(gioco o distanza dal bordo maggiori) o ridurre il diametro");
+            EXPECT_TRUE(p.Verifiche.empty());
+            EXPECT_TRUE(p.Parti.Piastre.empty());
+        }
+    }
+}
+
 TEST(UdfDesigners, FlangiaEstesa)
 {
     TDatiFlangia d;
