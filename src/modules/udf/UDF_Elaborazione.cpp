@@ -3322,9 +3322,33 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         if (faccia)
             std::tie(d.MAltraMax, d.MAltraMin) = MomentoAltraTraveGirato(verso, f.MAltraMax * 1e4, f.MAltraMin * 1e4);
         auto v = pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756), rinforzata);
-        // A way that cannot be computed leaves the joint not computed.
-        if (primo || (peggiore.Calcolata && (!v.Calcolata || v.Rapporto > peggiore.Rapporto)))
+        // A way that cannot be computed leaves the joint not computed; of
+        // two computed ways each check keeps the worse of its two rows.
+        if (primo || (peggiore.Calcolata && !v.Calcolata)) {
             peggiore = std::move(v);
+        } else if (peggiore.Calcolata && v.Calcolata) {
+            auto& a = peggiore.Verifiche;
+            const auto& b = v.Verifiche;
+            const bool stesse = a.size() == b.size() &&
+                                std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+                                    return x.Nome == y.Nome;
+                                });
+            if (!stesse) {
+                if (v.Rapporto > peggiore.Rapporto)
+                    peggiore = std::move(v);
+            } else {
+                // A nil resistance under a demand is the worst of all.
+                const auto quota = [](const pr::TVerifica& x) {
+                    return x.Resistenza > 0 ? x.Sollecitazione / x.Resistenza
+                                            : (x.Sollecitazione > 0 ? std::numeric_limits<double>::infinity() : 0.0);
+                };
+                for (std::size_t k = 0; k < a.size(); ++k)
+                    if (quota(b[k]) > quota(a[k]))
+                        a[k] = b[k];
+                if (v.Rapporto > peggiore.Rapporto)
+                    peggiore.Rapporto = v.Rapporto, peggiore.Governante = v.Governante;
+            }
+        }
         primo = false;
     }
     return peggiore;

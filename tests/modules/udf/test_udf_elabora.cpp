@@ -983,6 +983,22 @@ TEST(UdfElabora, FlangiaSullAlaVersoDellEstensione)
                                     [](const auto& x) { return x.Nome == "Pannello d'anima della colonna a taglio"; });
         ASSERT_NE(p, v.end());
         EXPECT_NEAR(p->Sollecitazione / 1e3, k.VwpEd, 0.005) << k.piu << " " << k.meno;
+        // The stored joint checked at its own forces stands the same way:
+        // both ways at a tie, the worse kept.
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        TForzePassoUnione f;
+        f.Mmax = rec.Estremo(1, 1).Massimo, f.Mmin = rec.Estremo(1, 1).Minimo;
+        f.V = rec.Estremo(1, 3).Grandezza();
+        f.MAltraMax = rec.Leggi<float>(TDatiUdfTM::AltraTraveMmax);
+        f.MAltraMin = rec.Leggi<float>(TDatiUdfTM::AltraTraveMmin);
+        const auto w = VerificaUnioneTMPasso(rec, f, 1, vantor::TNormativa::DM2018);
+        ASSERT_TRUE(w.Calcolata) << w.Messaggio;
+        const auto q = std::find_if(w.Verifiche.begin(), w.Verifiche.end(), [](const auto& x) {
+            return x.Nome == "Pannello d'anima della colonna a taglio";
+        });
+        ASSERT_NE(q, w.Verifiche.end());
+        EXPECT_NEAR(q->Sollecitazione / 1e3, k.VwpEd, 0.005) << k.piu << " " << k.meno;
     }
 }
 
