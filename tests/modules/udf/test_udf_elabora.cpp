@@ -5018,13 +5018,11 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         ASSERT_TRUE(offerto) << briglia;
         TEsitoElaborazione e;
         ElaboraNodo(d, n, e, false, {{"", kind}});
-        EXPECT_EQ(e.Progettati, 0);
-        EXPECT_EQ(e.Parziali, 1);
-        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
-        // The webs checked (arcarecci_c_z.py), the flanges' prying left.
-        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": " + SiglaTipo(kind) +
-                                     ": verificato in parte: non verificata la flessione delle ali tirate dai bulloni "
-                                     "(effetto leva): da verificare a parte");
+        // The webs checked (arcarecci_c_z.py), the flanges the bolts pull
+        // apart too (sovrapposizione_bullonata_leva.py): verified whole.
+        EXPECT_EQ(e.Progettati, 1);
+        EXPECT_EQ(e.Parziali, 0);
+        EXPECT_TRUE(e.Messaggi.empty()) << e.Messaggi.front();
         const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
         ASSERT_GE(i, 0);
         const auto& u = d.Unione(i);
@@ -5069,11 +5067,14 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         TEsitoUnione es;
         std::string motivo;
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
-        EXPECT_FALSE(es.Verificato);
-        ASSERT_EQ(es.Verifiche.size(), 8u);
+        EXPECT_TRUE(es.Verificato);
+        ASSERT_EQ(es.Verifiche.size(), 12u);
         EXPECT_NEAR(es.Verifiche[4].Sollecitazione, due ? 0.188327 : 0.094164, 5e-6);
-        EXPECT_NEAR(es.Verifiche[6].Sollecitazione / es.Verifiche[6].Resistenza, due ? 0.116523 : 0.054118, 5e-6);
-        EXPECT_NEAR(es.Verifiche[7].Sollecitazione / es.Verifiche[7].Resistenza, due ? 0.098498 : 0.049249, 5e-6);
+        // The purlin's and the support's flanges, each bolt a T-stub.
+        EXPECT_NEAR(es.Verifiche[6].Sollecitazione / es.Verifiche[6].Resistenza, due ? 0.231265 : 0.115633, 5e-6);
+        EXPECT_NEAR(es.Verifiche[7].Sollecitazione / es.Verifiche[7].Resistenza, due ? 0.419912 : 0.209956, 5e-6);
+        EXPECT_NEAR(es.Verifiche[10].Sollecitazione / es.Verifiche[10].Resistenza, due ? 0.116523 : 0.054118, 5e-6);
+        EXPECT_NEAR(es.Verifiche[11].Sollecitazione / es.Verifiche[11].Resistenza, due ? 0.098498 : 0.049249, 5e-6);
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
         fs::create_directories(dir);
         std::vector<fs::path> fogli;
@@ -5325,12 +5326,9 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
         const std::string nodo = "Nodo " + std::to_string(n) + ": ";
         const auto m = std::find_if(e.Messaggi.begin(), e.Messaggi.end(),
                                     [&](const std::string& s) { return s.rfind(nodo, 0) == 0; });
-        ASSERT_NE(m, e.Messaggi.end());
-        EXPECT_EQ(m->rfind(nodo + (briglia ? "CE 7" : "CE 8") + ": verificato in parte: non verificata la flessione "
-                                   "delle ali tirate dai bulloni",
-                           0),
-                  0u)
-            << *m;
+        // Designed whole (the flanges pulled apart checked too): nothing to
+        // say of it.
+        EXPECT_TRUE(m == e.Messaggi.end()) << *m;
         ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0);
         EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[1].Ind).EnumUnione, briglia ? UNI_UdfCE_07 : UNI_UdfCE_08);
     }
@@ -5473,13 +5471,11 @@ TEST(UdfElabora, ArcarecciACEAZProgettati)
         TDialoghi dl;
         TEsitoElaborazione e;
         ElaboraNodo(d, n, e, false, {{"", c.kind}});
-        // Welded: whole, the webs checked; bolted: the flanges' prying left.
+        // Welded or bolted: whole, the webs checked, and the bolted lap's
+        // flanges pulled apart by its bolts too.
         const bool bullonata = c.kind == UNI_UdfCE_08;
-        ASSERT_EQ(e.Messaggi.size(), bullonata ? 1u : 0u);
-        if (bullonata)
-            EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": CE 8: verificato in parte: non verificata la "
-                                     "flessione delle ali tirate dai bulloni (effetto leva): da verificare a parte");
-        EXPECT_EQ(e.Progettati, bullonata ? 0 : 1);
+        EXPECT_TRUE(e.Messaggi.empty()) << e.Messaggi.front();
+        EXPECT_EQ(e.Progettati, 1);
         ASSERT_TRUE(d.SeNodoConUnione(n));
         const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
         ASSERT_GE(i, 0);
@@ -5490,8 +5486,10 @@ TEST(UdfElabora, ArcarecciACEAZProgettati)
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
         ASSERT_GT(es.Verifiche.size(), c.verifica);
         EXPECT_NEAR(es.Verifiche[c.verifica].Sollecitazione / es.Verifiche[c.verifica].Resistenza, c.rapporto, 5e-6);
-        EXPECT_EQ(es.Verificato, !bullonata);
-        const std::size_t anime = bullonata ? 6 : 1;
+        EXPECT_TRUE(es.Verificato);
+        // Bolted: six rows, then the two flanges, the punching and the
+        // shear with tension with the prying force.
+        const std::size_t anime = bullonata ? 10 : 1;
         ASSERT_EQ(es.Verifiche.size(), anime + 2);
         for (const auto& [k, r] : {std::pair{anime, c.animaArcareccio}, std::pair{anime + 1, c.animaAppoggio}})
             if (r > 0) {

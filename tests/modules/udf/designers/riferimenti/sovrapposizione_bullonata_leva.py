@@ -25,7 +25,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp",)
+TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp", "tests/modules/udf/test_udf_elabora.cpp")
 
 GM0, GM2 = 1.05, 1.25
 fy = 275.0
@@ -128,3 +128,11 @@ atteso("Z12: prying force (N)", B - ft, 1365.15, 0.01)
 atteso("Z12: purlin's flange", ft / tz["FT"], 0.554493, 5e-6)
 atteso("Z12: punching with prying", B / BpZ, 0.190791, 5e-6)
 atteso("Z12: shear and tension with prying", fv / FvRd + B / (1.4 * FtRd), 0.382469, 5e-6)
+
+# The joint module's frames of sovrapposizione_bullonata.py: a lone purlin
+# (P: N 5 kN, V 8 kN) and two in line (Q: N 10 kN, V 16 kN), no Vy, on the
+# IPE 300 whose web the module gives.
+for nome, N_, V_ in (("P", 5e3, 8e3), ("Q", 10e3, 16e3)):
+    r = giunto(bl, N_, V_, 0.0, 120, (16 - 2.2 - 5.6, 16.0, 6.3), (75.0, 7.1, 15.0, 150.0, 10.7), None)
+    atteso("P, Q: purlin's flange", r["rA"], [0.115633, 0.231265], 5e-6)
+    atteso("P, Q: support's flange", r["rS"], [0.209956, 0.419912], 5e-6)
