@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "platform/vantor/CoefficientiAcciaio.h"
 
 namespace pendrel {
 
@@ -25,7 +26,7 @@ double Quota(double domanda, double capacita)
 
 double GammaM0Acciaio(int normativa)
 {
-    return normativa == 2 || normativa == 3 || normativa == 5 || normativa == 6 ? 1.05 : 1.0;
+    return vantor::CoefficientiAcciaio(vantor::NormativaDaIntero(normativa)).M0;
 }
 
 double TensioneAmmissibileAcciaio(double fyk)

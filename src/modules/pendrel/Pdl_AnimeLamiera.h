@@ -22,7 +22,8 @@ namespace pendrel {
 // under the seismic ordinances and D.M. 09/01/1996 at the limit states.
 // The cast decks' casting phase, the dry decks and the dry floors' steel
 // profiles (types 7 and 9) all take it, never the steel record's own
-// factor.
+// factor. It is the γM0 of the one table of every code
+// (`vantor::CoefficientiAcciaio`), which the joints' steel reads too.
 double GammaM0Acciaio(int normativa);
 
 // Allowable stress of a structural steel (N/mm², thickness up to 40 mm):

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -130,7 +131,8 @@ constexpr const char* kNervaturaDaRicalcolare =
     "Nervatura: l'unione salvata non conserva la faccia d'appoggio: va ricalcolata dal modello";
 constexpr const char* kNervaturaSoloDoppioT =
     "Nervatura di collegamento: prevista per una trave a doppio T (I o H) su una colonna o una trave principale a "
-    "doppio T; sulla parete di un tubo va progettata a parte";
+    "doppio T; sulla parete di un tubo va progettata a parte, perché la nervatura piega la parete sottile fuori dal "
+    "suo piano e questa verifica locale del tubo non è fatta qui";
 // An extended end plate of one beam bolted to a column's flange (10), or
 // of two like beams, one on each flange, in one joint (12); each with a
 // seat angle under the plate on the flange (23, 25), or with braces'
@@ -166,6 +168,29 @@ bool TestaCA(uint8_t c) { return c == 21; }
 // the beam's profile spliced to the beam (34).
 bool FlangiaCA(uint8_t c) { return c == 33 || c == 34 || c == 37; }
 bool Innesto(uint8_t c) { return c == 34; }
+// The sense of an end plate's extension: +1 where the larger moment
+// pulls the beam's top flange, -1 its bottom, 0 for two extremes of one
+// size. The record keeps Singles summed over combinations, so two equal
+// and opposite envelopes come out a few units apart in their last digits:
+// within that noise they are one size, and the choice does not turn on it.
+int VersoEstensione(double piu, double meno)
+{
+    constexpr double kRumoreRelativo = 1e-5;
+    if (std::abs(piu - meno) <= kRumoreRelativo * std::max(std::abs(piu), std::abs(meno)))
+        return 0;
+    return piu > meno ? 1 : -1;
+}
+// The other beam's moment extremes turned as this beam's: positive where
+// they pull the same flange of its own as M does of this beam's. With the
+// extension's sense free (0) the plate may stand either way: both turnings
+// at once, on the safe side.
+std::pair<double, double> MomentoAltraTraveGirato(int verso, double Mmax, double Mmin)
+{
+    if (verso == 0)
+        return {std::max(Mmax, -Mmin), std::min(Mmin, -Mmax)};
+    const double a = verso * Mmax, b = verso * Mmin;
+    return {std::max(a, b), std::min(a, b)};
+}
 // Double angle cleats of a secondary beam on a primary's web, alone (8) or
 // with a cover plate over the top flanges of the secondaries on both sides (9).
 bool Squadrette(uint8_t c) { return c == 8 || c == 9; }
@@ -732,10 +757,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             }
             // The other beam's moment turned as the design's: positive where
             // it pulls the same flange of its own as M does of this beam's.
-            const double verso = piu >= meno ? 1.0 : -1.0;
-            const double a = verso * r.Leggi<float>(R::AltraTraveMmax) * 1e4,
-                         b = verso * r.Leggi<float>(R::AltraTraveMmin) * 1e4;
-            f.MAltraMax = std::max(a, b), f.MAltraMin = std::min(a, b);
+            std::tie(f.MAltraMax, f.MAltraMin) =
+                MomentoAltraTraveGirato(VersoEstensione(piu, meno), r.Leggi<float>(R::AltraTraveMmax) * 1e4,
+                                        r.Leggi<float>(R::AltraTraveMmin) * 1e4);
             // A beam on each flange in one joint: the first block holds
             // both beams' extremes, the plates alike for their envelope; the
             // other beam's moment in the panel as for a beam on the other
@@ -769,7 +793,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             // flange (the solver's is positive sagging).
             const double su = FlangeDueFacce(c) ? std::max({m.Massimo, r.Estremo(2, F_M1).Massimo, 0.0}) : piu,
                          giu = FlangeDueFacce(c) ? std::max({-m.Minimo, -r.Estremo(2, F_M1).Minimo, 0.0}) : meno;
-            return FlangiaConControventi(r, e, f, su > giu ? 1 : su < giu ? -1 : 0, doc);
+            return FlangiaConControventi(r, e, f, VersoEstensione(su, giu), doc);
         }
         const auto p = pr::ProgettaFlangia(f);
         Esito(e, p);
@@ -1161,7 +1185,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         return true;
     }
     if (FlangiaCA(c)) {
-        if (r.Leggi<int32_t>(R::FirmaFaccia) != R::VersioneFaccia) {
+        if (!r.FacciaNota()) {
             msg = kFacciaDaRicalcolare;
             return false;
         }
@@ -1223,8 +1247,12 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         }
         // The beam's end from the plate's back: the plate, the stub and the
         // splice's gap (0 without a stub).
-        r.Scrivi<int32_t>(R::LunghezzaInnesto, Innesto(c) ? InteroMm(p.Spessore + f.Innesto + g.Gioco) : 0);
-        r.Scrivi<int32_t>(R::Risultato1004, 0);
+        r.Scrivi<float>(R::LunghezzaInnesto,
+                        Innesto(c) ? static_cast<float>(InteroMm(p.Spessore + f.Innesto + g.Gioco)) : 0.0f);
+        r.Scrivi<float>(R::Risultato1004, 0);
+        // Written again with the lengths as Single: a record read from an
+        // older file and designed again is tagged as what it now holds.
+        r.Scrivi<int32_t>(R::FirmaFaccia, R::VersioneFaccia);
         r.Scrivi<int32_t>(R::Larghezza, InteroMm(p.bp));
         r.Scrivi<int32_t>(R::Lunghezza, InteroMm(p.hp));
         r.Scrivi<int32_t>(R::Risultato24756, InteroMm(p.Spessore));
@@ -1894,7 +1922,7 @@ bool Elabora_33(TUdf_Dati& d, TEnumUnioni k, int32_t nodo, bool nuovo, bool auto
                            r.Leggi<int32_t>(R::Lunghezza) / (innesto ? 1.0f : 2.0f), alzo, pilastro, trave);
     u.FlaHsupD = pilastro / 10;
     if (innesto)
-        trave += static_cast<float>(r.Leggi<int32_t>(R::LunghezzaInnesto) - r.Leggi<int32_t>(R::Risultato1004));
+        trave += static_cast<float>(r.LunghezzaInnestoNetta());
     d.AssegnaConcio(u.Travi[1].Num, nodo, trave / 10);
     d.AssegnaTaglioV(u.Travi[1].Num, nodo, alzo, false);
     return true;
@@ -3273,26 +3301,57 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
             q.M = std::abs(p.M) * 1e4, q.Mdebole = std::abs(p.Mdebole) * 1e4, q.V = std::abs(p.V) * 10;
         }
     }
-    // The extension stands where the design's larger moment pulled: the
-    // step's moment of that sense on its rows, of the other on the shear
-    // row, whichever is larger now.
-    const auto m = Forza(rec, F_M1);
-    const bool dritto = std::max(m.Massimo, 0.0) >= std::max(-m.Minimo, 0.0);
-    const double su = std::max(f.Mmax, 0.0), giu = std::max(-f.Mmin, 0.0);
-    d.M = (dritto ? su : giu) * 1e4;
-    d.Mopposto = (dritto ? giu : su) * 1e4;
-    if (faccia) {
-        // The other beam's moment turned as the plate's: positive where it
-        // pulls the same flange of its own as M does of this beam's.
-        const double verso = dritto ? 1.0 : -1.0;
-        const double a = verso * f.MAltraMax * 1e4, b = verso * f.MAltraMin * 1e4;
-        d.MAltraMax = std::max(a, b), d.MAltraMin = std::min(a, b);
-    }
     d.V = std::abs(f.V) * 10;
     d.VFuori = std::abs(f.VFuori) * 10;
     d.N = N * 10;
     d.FCBulloni = FCBulloni;
-    return pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756), rinforzata);
+    // The extension stands where the design's larger moment pulled: the
+    // step's moment of that sense on its rows, of the other on the shear
+    // row, whichever is larger now. A design whose two extremes were of
+    // one size may stand either way: checked both ways, the worse kept.
+    const auto m = Forza(rec, F_M1);
+    const int sensoProgetto = VersoEstensione(std::max(m.Massimo, 0.0), std::max(-m.Minimo, 0.0));
+    const double su = std::max(f.Mmax, 0.0), giu = std::max(-f.Mmin, 0.0);
+    pr::TVerificaUnione peggiore;
+    bool primo = true;
+    for (const int verso : {1, -1}) {
+        if (sensoProgetto != 0 && verso != sensoProgetto)
+            continue;
+        d.M = (verso > 0 ? su : giu) * 1e4;
+        d.Mopposto = (verso > 0 ? giu : su) * 1e4;
+        if (faccia)
+            std::tie(d.MAltraMax, d.MAltraMin) = MomentoAltraTraveGirato(verso, f.MAltraMax * 1e4, f.MAltraMin * 1e4);
+        auto v = pr::VerificaFlangia(d, rec.Leggi<int32_t>(R::Risultato24756), rinforzata);
+        // A way that cannot be computed leaves the joint not computed; of
+        // two computed ways each check keeps the worse of its two rows.
+        if (primo || (peggiore.Calcolata && !v.Calcolata)) {
+            peggiore = std::move(v);
+        } else if (peggiore.Calcolata && v.Calcolata) {
+            auto& a = peggiore.Verifiche;
+            const auto& b = v.Verifiche;
+            const bool stesse = a.size() == b.size() &&
+                                std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+                                    return x.Nome == y.Nome;
+                                });
+            if (!stesse) {
+                if (v.Rapporto > peggiore.Rapporto)
+                    peggiore = std::move(v);
+            } else {
+                // A nil resistance under a demand is the worst of all.
+                const auto quota = [](const pr::TVerifica& x) {
+                    return x.Resistenza > 0 ? x.Sollecitazione / x.Resistenza
+                                            : (x.Sollecitazione > 0 ? std::numeric_limits<double>::infinity() : 0.0);
+                };
+                for (std::size_t k = 0; k < a.size(); ++k)
+                    if (quota(b[k]) > quota(a[k]))
+                        a[k] = b[k];
+                if (v.Rapporto > peggiore.Rapporto)
+                    peggiore.Rapporto = v.Rapporto, peggiore.Governante = v.Governante;
+            }
+        }
+        primo = false;
+    }
+    return peggiore;
 }
 
 bool PartiSalvateTM(const TDatiUdfTM& rec, pr::TPartiUnione& p, std::string& resto)

@@ -522,8 +522,24 @@ struct TDatiUdfTM {
                                  TipoSquadrette = 46, Sfalsamento = 336, LatoSquadrette = 24784,
                                  SpessoreSquadrette = 24788, LunghezzaCoprigiunto = 24792;
     // The tag of a record that keeps the concrete beyond an end plate's
-    // flanges: one written without it does not know it.
-    static constexpr int32_t VersioneFaccia = 0x31434146;
+    // flanges: one written without it does not know it. Records tagged
+    // `VersioneFacciaInteri` know it too, but a stub's (34) lengths at
+    // `LunghezzaInnesto` and `Risultato1004` were written there as Int32,
+    // not as the Single of the layout: they are read as written.
+    static constexpr int32_t VersioneFaccia = 0x32434146;
+    static constexpr int32_t VersioneFacciaInteri = 0x31434146;
+    bool FacciaNota() const
+    {
+        const int32_t v = Leggi<int32_t>(FirmaFaccia);
+        return v == VersioneFaccia || v == VersioneFacciaInteri;
+    }
+    // The beam's end from a stub's plate back less `Risultato1004` (mm).
+    double LunghezzaInnestoNetta() const
+    {
+        if (Leggi<int32_t>(FirmaFaccia) == VersioneFacciaInteri)
+            return static_cast<double>(Leggi<int32_t>(LunghezzaInnesto)) - Leggi<int32_t>(Risultato1004);
+        return static_cast<double>(Leggi<float>(LunghezzaInnesto)) - Leggi<float>(Risultato1004);
+    }
     // The tag of a record that keeps the forces of the column whose flange
     // takes a beam's end plate: one written without it does not know them.
     // Records tagged before the greatest axial force was kept with it

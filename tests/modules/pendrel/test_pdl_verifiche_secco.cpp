@@ -15,6 +15,8 @@
 #include "modules/pendrel/Pdl_RisultatiVerifiche.h"
 #include "modules/pendrel/Pdl_VerificheSecco.h"
 #include "modules/pendrel/pdl_Calcolo.h"
+#include "modules/pendrel/Pdl_AnimeLamiera.h"
+#include "platform/vantor/CoefficientiAcciaio.h"
 #include "modules/pendrel/pdl_Modulo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -771,4 +773,18 @@ TEST(PdlVerificheSecco, LamieraASeccoDallaStrada)
         EXPECT_TRUE(stc.SolaioInAcciaio);
     }
     std::filesystem::remove_all(dir);
+}
+
+// The decks' γM0 is the one table's of every code, which the joints' steel
+// reads too: 1.05 under D.M. 2005, the Eurocodes with the Italian annex,
+// NTC 2008 and NTC 2018, 1.00 under the older limit-state codes.
+TEST(PdlVerificheSecco, GammaM0DellaTabellaDelleNormative)
+{
+    const double attesi[] = {1.00, 1.00, 1.05, 1.05, 1.00, 1.05, 1.05};
+    for (int n = 0; n <= 6; ++n) {
+        EXPECT_DOUBLE_EQ(pendrel::GammaM0Acciaio(n), attesi[n]) << n;
+        EXPECT_DOUBLE_EQ(pendrel::GammaM0Acciaio(n),
+                         vantor::CoefficientiAcciaio(static_cast<vantor::TNormativa>(n)).M0)
+            << n;
+    }
 }

@@ -937,6 +937,71 @@ TEST(UdfElabora, FlangiaSullAlaColonnaCaricata)
     }
 }
 
+// The way an end plate stands on a column's flange (kind 10) and the
+// panel's shear that follows (riferimenti/flangia_verso_estensione.py): an
+// IPE 300 at +30/-30 kN·m, another on the far flange at -30 kN·m. Extremes
+// of one size, however the last digits of their Singles fall, take both
+// ways of the plate: 235,62 kN; one 1 % larger stands the plate its way:
+// 208,43 kN or 235,62 kN.
+TEST(UdfElabora, FlangiaSullAlaVersoDellEstensione)
+{
+    const struct {
+        float piu, meno;
+        double VwpEd; // kN
+    } casi[] = {{300000, -300000, 235.62},
+                {300000.09f, -300000, 235.62},
+                {300000, -300000.09f, 235.62},
+                {303000, -300000, 208.43},
+                {300000, -303000, 235.62}};
+    for (const auto& k : casi) {
+        TTelaio t;
+        auto& d = t.d;
+        d.Tipi.push_back(Profilo("HEA 200", 190, 200, 6.5f, 10, 18));
+        const int32_t n = t.Nodo(0, 0, 300);
+        t.Asta(t.Nodo(0, 0, 0), n, 3, false);
+        t.Asta(n, t.Nodo(0, 0, 600), 3, false);
+        const int32_t b = t.Asta(n, t.Nodo(0, 500, 300), 2, true);
+        const int32_t altra = t.Asta(n, t.Nodo(0, -500, 300), 2, true);
+        d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+        int32_t i1 = 0;
+        for (int32_t i = 1; i <= d.Selez.Trv.Num; ++i) {
+            auto& e = d.Selez.Trv.Elem[i];
+            if (e.Num == b) {
+                i1 = i, t.Forze(e, 0, 0, 10000, 0);
+                e.Soll.p.M13 = k.piu, e.Soll.n.M13 = k.meno;
+            } else if (e.Num == altra) {
+                t.Forze(e, 0, 0, 10000, -300000);
+            }
+        }
+        ASSERT_GT(i1, 0);
+        TDialoghi dl;
+        TCasoUnione c;
+        c.NumElem = n, c.TipoUnione = UNI_UdfTM_10, c.Direzione = 1, c.AstaPri1 = i1;
+        ASSERT_TRUE(d.CalcolaCaso(c)) << k.piu << " " << k.meno << ": " << d.EsitoCaso.Motivo;
+        const auto& v = d.EsitoCaso.Verifiche;
+        const auto p = std::find_if(v.begin(), v.end(),
+                                    [](const auto& x) { return x.Nome == "Pannello d'anima della colonna a taglio"; });
+        ASSERT_NE(p, v.end());
+        EXPECT_NEAR(p->Sollecitazione / 1e3, k.VwpEd, 0.005) << k.piu << " " << k.meno;
+        // The stored joint checked at its own forces stands the same way:
+        // both ways at a tie, the worse kept.
+        const auto& u = d.Unione(d.Nodo(n).VetUnioni[1].Ind);
+        const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+        TForzePassoUnione f;
+        f.Mmax = rec.Estremo(1, 1).Massimo, f.Mmin = rec.Estremo(1, 1).Minimo;
+        f.V = rec.Estremo(1, 3).Grandezza();
+        f.MAltraMax = rec.Leggi<float>(TDatiUdfTM::AltraTraveMmax);
+        f.MAltraMin = rec.Leggi<float>(TDatiUdfTM::AltraTraveMmin);
+        const auto w = VerificaUnioneTMPasso(rec, f, 1, vantor::TNormativa::DM2018);
+        ASSERT_TRUE(w.Calcolata) << w.Messaggio;
+        const auto q = std::find_if(w.Verifiche.begin(), w.Verifiche.end(), [](const auto& x) {
+            return x.Nome == "Pannello d'anima della colonna a taglio";
+        });
+        ASSERT_NE(q, w.Verifiche.end());
+        EXPECT_NEAR(q->Sollecitazione / 1e3, k.VwpEd, 0.005) << k.piu << " " << k.meno;
+    }
+}
+
 // Two IPE 300 on the two flanges of a HEB 200 in one joint (kind 12;
 // designers/riferimenti/flange_ali_colonna.py): 50 kN·m and 100 kN on the
 // first, 20 kN·m the other way and 80 kN on the second: the 12 mm plates
@@ -2840,10 +2905,35 @@ TEST(UdfElabora, TraveConFlangiaSuColonnaInCalcestruzzo)
         const auto& ui = ti.d.Unione(ti.d.Nodo(ni).VetUnioni[1].Ind);
         EXPECT_EQ(ui.EnumUnione, UNI_UdfTM_34);
         const auto& ri = vantor::At(ti.d.UnioniUdf, ui.IndUnione).Dati;
-        EXPECT_EQ(ri.Leggi<int32_t>(TDatiUdfTM::LunghezzaInnesto), 180);
+        // The stub's lengths are Singles, as the layout has them: plate 20,
+        // stub 150 and the splice's gap 10 mm.
+        EXPECT_FLOAT_EQ(ri.Leggi<float>(TDatiUdfTM::LunghezzaInnesto), 180);
+        EXPECT_FLOAT_EQ(ri.Leggi<float>(TDatiUdfTM::Risultato1004), 0);
+        EXPECT_EQ(ri.Leggi<int32_t>(TDatiUdfTM::FirmaFaccia), TDatiUdfTM::VersioneFaccia);
+        EXPECT_DOUBLE_EQ(ri.LunghezzaInnestoNetta(), 180);
         EXPECT_EQ(ri.Leggi<int32_t>(TDatiUdfTM::Risultato24756), 20);
         EXPECT_FLOAT_EQ(ti.d.Asta(travei).ConIn, 33);
         EXPECT_FLOAT_EQ(ui.FlaHsupD, 32);
+        // A record of an older file, its lengths as Int32 under the older
+        // tag, is read as it was written, and designed again it comes out
+        // tagged as what it now holds.
+        {
+            TDatiUdfTM vecchio = ri;
+            vecchio.Scrivi<int32_t>(TDatiUdfTM::FirmaFaccia, TDatiUdfTM::VersioneFacciaInteri);
+            vecchio.Scrivi<int32_t>(TDatiUdfTM::LunghezzaInnesto, 180);
+            vecchio.Scrivi<int32_t>(TDatiUdfTM::Risultato1004, 0);
+            EXPECT_TRUE(vecchio.FacciaNota());
+            EXPECT_DOUBLE_EQ(vecchio.LunghezzaInnestoNetta(), 180);
+            // Read as Singles the same bytes would be a length of 2.5e-43 mm.
+            EXPECT_LT(vecchio.Leggi<float>(TDatiUdfTM::LunghezzaInnesto), 1e-30f);
+            auto& registrato = vantor::At(ti.d.UnioniUdf, ui.IndUnione).Dati;
+            registrato = vecchio;
+            ASSERT_TRUE(CalcolaParticolare(ti.d, ti.d.Nodo(ni).VetUnioni[1].Ind, false)) << ti.d.EsitoCaso.Motivo;
+            EXPECT_FLOAT_EQ(ti.d.Asta(travei).ConIn, 33);
+            const auto& rifatto = vantor::At(ti.d.UnioniUdf, ti.d.Unione(ti.d.Nodo(ni).VetUnioni[1].Ind).IndUnione).Dati;
+            EXPECT_EQ(rifatto.Leggi<int32_t>(TDatiUdfTM::FirmaFaccia), TDatiUdfTM::VersioneFaccia);
+            EXPECT_FLOAT_EQ(rifatto.Leggi<float>(TDatiUdfTM::LunghezzaInnesto), 180);
+        }
         const auto vi = [&](const std::string& nome) {
             const auto& v = ti.d.EsitoCaso.Verifiche;
             const auto k = std::find_if(v.begin(), v.end(), [&](const auto& x) { return x.Nome == nome; });
@@ -4513,7 +4603,9 @@ TEST(UdfElabora, NervatureDiCollegamento)
     c.NumElem = n, c.TipoUnione = UNI_UdfTM_32, c.Direzione = 3, c.AstaPri1 = 1;
     EXPECT_FALSE(d.CalcolaCaso(c));
     const std::string testo = "Nervatura di collegamento: prevista per una trave a doppio T (I o H) su una colonna o "
-                              "una trave principale a doppio T; sulla parete di un tubo va progettata a parte";
+                              "una trave principale a doppio T; sulla parete di un tubo va progettata a parte, "
+                              "perché la nervatura piega la parete sottile fuori dal suo piano e questa verifica "
+                              "locale del tubo non è fatta qui";
     EXPECT_EQ(d.EsitoCaso.Motivo, testo);
     EXPECT_TRUE(dl.s->HaMostrato(testo));
     EXPECT_TRUE(d.Unioni.empty());
@@ -4926,13 +5018,11 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         ASSERT_TRUE(offerto) << briglia;
         TEsitoElaborazione e;
         ElaboraNodo(d, n, e, false, {{"", kind}});
-        EXPECT_EQ(e.Progettati, 0);
-        EXPECT_EQ(e.Parziali, 1);
-        ASSERT_EQ(e.Messaggi.size(), 1u) << e.Messaggi.back();
-        // The webs checked (arcarecci_c_z.py), the flanges' prying left.
-        EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": " + SiglaTipo(kind) +
-                                     ": verificato in parte: non verificata la flessione delle ali tirate dai bulloni "
-                                     "(effetto leva): da verificare a parte");
+        // The webs checked (arcarecci_c_z.py), the flanges the bolts pull
+        // apart too (sovrapposizione_bullonata_leva.py): verified whole.
+        EXPECT_EQ(e.Progettati, 1);
+        EXPECT_EQ(e.Parziali, 0);
+        EXPECT_TRUE(e.Messaggi.empty()) << e.Messaggi.front();
         const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
         ASSERT_GE(i, 0);
         const auto& u = d.Unione(i);
@@ -4977,11 +5067,14 @@ TEST(UdfElabora, ArcarecciSovrappostiBullonati)
         TEsitoUnione es;
         std::string motivo;
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
-        EXPECT_FALSE(es.Verificato);
-        ASSERT_EQ(es.Verifiche.size(), 8u);
+        EXPECT_TRUE(es.Verificato);
+        ASSERT_EQ(es.Verifiche.size(), 12u);
         EXPECT_NEAR(es.Verifiche[4].Sollecitazione, due ? 0.188327 : 0.094164, 5e-6);
-        EXPECT_NEAR(es.Verifiche[6].Sollecitazione / es.Verifiche[6].Resistenza, due ? 0.116523 : 0.054118, 5e-6);
-        EXPECT_NEAR(es.Verifiche[7].Sollecitazione / es.Verifiche[7].Resistenza, due ? 0.098498 : 0.049249, 5e-6);
+        // The purlin's and the support's flanges, each bolt a T-stub.
+        EXPECT_NEAR(es.Verifiche[6].Sollecitazione / es.Verifiche[6].Resistenza, due ? 0.231265 : 0.115633, 5e-6);
+        EXPECT_NEAR(es.Verifiche[7].Sollecitazione / es.Verifiche[7].Resistenza, due ? 0.419912 : 0.209956, 5e-6);
+        EXPECT_NEAR(es.Verifiche[10].Sollecitazione / es.Verifiche[10].Resistenza, due ? 0.116523 : 0.054118, 5e-6);
+        EXPECT_NEAR(es.Verifiche[11].Sollecitazione / es.Verifiche[11].Resistenza, due ? 0.098498 : 0.049249, 5e-6);
         const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
         fs::create_directories(dir);
         std::vector<fs::path> fogli;
@@ -5233,12 +5326,9 @@ TEST(UdfElabora, ElaboraTuttiArcarecci)
         const std::string nodo = "Nodo " + std::to_string(n) + ": ";
         const auto m = std::find_if(e.Messaggi.begin(), e.Messaggi.end(),
                                     [&](const std::string& s) { return s.rfind(nodo, 0) == 0; });
-        ASSERT_NE(m, e.Messaggi.end());
-        EXPECT_EQ(m->rfind(nodo + (briglia ? "CE 7" : "CE 8") + ": verificato in parte: non verificata la flessione "
-                                   "delle ali tirate dai bulloni",
-                           0),
-                  0u)
-            << *m;
+        // Designed whole (the flanges pulled apart checked too): nothing to
+        // say of it.
+        EXPECT_TRUE(m == e.Messaggi.end()) << *m;
         ASSERT_GE(d.Nodo(n).VetUnioni[1].Ind, 0);
         EXPECT_EQ(d.Unione(d.Nodo(n).VetUnioni[1].Ind).EnumUnione, briglia ? UNI_UdfCE_07 : UNI_UdfCE_08);
     }
@@ -5381,13 +5471,11 @@ TEST(UdfElabora, ArcarecciACEAZProgettati)
         TDialoghi dl;
         TEsitoElaborazione e;
         ElaboraNodo(d, n, e, false, {{"", c.kind}});
-        // Welded: whole, the webs checked; bolted: the flanges' prying left.
+        // Welded or bolted: whole, the webs checked, and the bolted lap's
+        // flanges pulled apart by its bolts too.
         const bool bullonata = c.kind == UNI_UdfCE_08;
-        ASSERT_EQ(e.Messaggi.size(), bullonata ? 1u : 0u);
-        if (bullonata)
-            EXPECT_EQ(e.Messaggi[0], "Nodo " + std::to_string(n) + ": CE 8: verificato in parte: non verificata la "
-                                     "flessione delle ali tirate dai bulloni (effetto leva): da verificare a parte");
-        EXPECT_EQ(e.Progettati, bullonata ? 0 : 1);
+        EXPECT_TRUE(e.Messaggi.empty()) << e.Messaggi.front();
+        EXPECT_EQ(e.Progettati, 1);
         ASSERT_TRUE(d.SeNodoConUnione(n));
         const int32_t i = d.Nodo(n).VetUnioni[1].Ind;
         ASSERT_GE(i, 0);
@@ -5398,8 +5486,10 @@ TEST(UdfElabora, ArcarecciACEAZProgettati)
         ASSERT_TRUE(RiprogettaUnione(d, u, es, motivo)) << motivo;
         ASSERT_GT(es.Verifiche.size(), c.verifica);
         EXPECT_NEAR(es.Verifiche[c.verifica].Sollecitazione / es.Verifiche[c.verifica].Resistenza, c.rapporto, 5e-6);
-        EXPECT_EQ(es.Verificato, !bullonata);
-        const std::size_t anime = bullonata ? 6 : 1;
+        EXPECT_TRUE(es.Verificato);
+        // Bolted: six rows, then the two flanges, the punching and the
+        // shear with tension with the prying force.
+        const std::size_t anime = bullonata ? 10 : 1;
         ASSERT_EQ(es.Verifiche.size(), anime + 2);
         for (const auto& [k, r] : {std::pair{anime, c.animaArcareccio}, std::pair{anime + 1, c.animaAppoggio}})
             if (r > 0) {

@@ -205,7 +205,9 @@ TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d)
         // spread on it; each flap, as deep as the member, cantilevers half
         // of V from the back plate to the contact's centre, its bending
         // reduced by a shear over half its resistance (EN 1993-1-1 6.2.8).
-        const double fyd = d.fyPiastra / d.GammaM0;
+        // The code's γM0, as every steel part of the joints takes it: the
+        // record's field is what the file keeps, no one types it.
+        const double fyd = d.fyPiastra / GammaM0();
         r.MFondoEd = d.V * d.b / 8;
         r.MFondoRd = d.l * d.tPiastra * d.tPiastra / 4 * fyd;
         r.VAlaEd = d.V / 2;

@@ -36,15 +36,27 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         RifiutaProgetto(r, ERR_SpazioInsufficiente);
         return r;
     }
+    // Room for the socket that tightens each nut (its outside radius rs):
+    // beside the support's face it must clear the rib's fillet welds there
+    // (their leg √2 a along the rib). Between two bolts Table 3.3's pitch
+    // 2.2 d0 always leaves rs and the next nut's half width across corners;
+    // under a primary's flanges the band clear of their roots and the end
+    // distance 1.2 d0 always leave rs too.
+    const double rs = DiametroBussola(b) / 2;
+    const double ecc = d.Gioco + d.e2;
+    if (ecc < std::sqrt(2.0) * d.a + rs - 1e-9) {
+        RifiutaProgetto(r, ERR_SpazioChiaveNervatura);
+        return r;
+    }
     // With a rib on each face the bolts shear in two planes and each rib,
     // its welds and the face under them take half the forces.
     const int nr = d.Doppia ? 2 : 1;
     const double V = d.V / nr, N = std::abs(d.N) / nr, Vf = d.VFuori / nr;
-    const double ecc = d.Gioco + d.e2;
     const double FvRd = nr * ResistenzaTaglio(b);
     const double FwRd = ResistenzaSaldatura(d.a, std::min(d.fuPiastra, d.fuSupporto), d.BetaW);
     for (int n = 2; n <= nmax; ++n) {
         const double hp = 2 * d.e1 + (n - 1) * d.p1;
+        const double quota = da + (libera - hp) / 2;
         const auto [Fv, Fh] = ForzeBulloneFila(n, d.p1, d.V, d.N, ecc);
         std::vector<TVerifica> v;
         v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
@@ -99,7 +111,6 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         // each rib, sheared along the row from its top edge and torn from the
         // row to its free edge; of a beam notched at the top, sheared along
         // the row from the notch and torn from the row to the beam's end.
-        const double quota = da + (libera - hp) / 2;
         const auto blocco = [&](double t, double lv, double lt, double fyb, double fub) {
             return 0.5 * fub * t * (lt - b.d0 / 2) / GammaM2() +
                    fyb * t * (lv + (n - 1) * d.p1 - (n - 0.5) * b.d0) / (std::sqrt(3.0) * GammaM0());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/vantor/CoefficientiAcciaio.h"
 #include "platform/vantor/Errori.h"
 
 namespace udf::progettisti {
@@ -31,9 +32,13 @@ thread_local vantor::TNormativa NormaCorrente = vantor::TNormativa::DM2018;
 
 } // namespace
 
-TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa)
+TCoefficientiAcciaioUnioni CoefficientiAcciaioUnioni(vantor::TNormativa norma)
 {
-    return {1.05, 1.05, 1.25};
+    // A joint designed to EN 1993-1-8 under an older code takes the
+    // factors of the code its rules come from, never fewer than the NTC's.
+    const auto c = vantor::CoefficientiAcciaio(norma);
+    const auto ntc = vantor::CoefficientiAcciaio(vantor::TNormativa::DM2018);
+    return {std::max(c.M0, ntc.M0), std::max(c.M1, ntc.M1), std::max(c.M2, ntc.M2)};
 }
 
 vantor::TNormativa NormaUnioni() { return NormaCorrente; }
@@ -45,6 +50,8 @@ TNormaUnioni::~TNormaUnioni() { NormaCorrente = Precedente; }
 double GammaM0() { return CoefficientiAcciaioUnioni(NormaCorrente).M0; }
 double GammaM1() { return CoefficientiAcciaioUnioni(NormaCorrente).M1; }
 double GammaM2() { return CoefficientiAcciaioUnioni(NormaCorrente).M2; }
+
+double DiametroBussola(const TBullone& b) { return b.e + 0.3 * b.s; }
 
 TBullone Bullone(int diametro, const std::string& classe)
 {
@@ -263,6 +270,10 @@ std::string TestoErrore(int codice)
         return "Anima della colonna non verificata sotto le saldature dei fazzoletti dei controventi";
     case ERR_SpazioSediaAla:
         return "I bulloni della sedia non trovano posto sull'ala della colonna ai lati dell'anima";
+    case ERR_SpazioChiaveNervatura:
+        return "Nervatura: i bulloni sono troppo vicini alla faccia d'appoggio e alle saldature della nervatura per la "
+               "chiave a bussola che li serra: allontanarli dalla faccia (gioco o distanza dal bordo maggiori) o "
+               "ridurre il diametro";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

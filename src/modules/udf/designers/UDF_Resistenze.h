@@ -14,11 +14,13 @@ namespace udf::progettisti {
 // The steel's partial factors of a code: γM0 and γM1 of the sections and
 // members (EN 1993-1-1 6.1, NTC 2018 4.2.4.1.1 Tab. 4.2.VII), γM2 of the
 // net sections, bolts and welds (EN 1993-1-8 Table 2.1, NTC 2018 Tab.
-// 4.2.XII). The NTC 2008 and 2018 give 1.05, 1.05, 1.25; the Eurocodes
-// leave them to the national annex, and the Italian one sets the same
-// 1.05, 1.05, 1.25 - the values the member checks take under every code,
-// so that a joint is never credited more than the members it joins; the
-// older codes, which have no joints of ours, take the NTC's.
+// 4.2.XII), read from the one table of every code
+// (`vantor::CoefficientiAcciaio`): the NTC 2008 and 2018 give 1.05, 1.05,
+// 1.25; the Eurocodes leave them to the national annex, and the Italian
+// one sets the same 1.05, 1.05, 1.25 - the values the member checks take
+// under every code, so that a joint is never credited more than the
+// members it joins; the older codes, which have no joints of ours, take
+// the NTC's.
 struct TCoefficientiAcciaioUnioni {
     double M0 = 1.05, M1 = 1.05, M2 = 1.25;
 };
@@ -43,6 +45,11 @@ private:
 double GammaM0();
 double GammaM1();
 double GammaM2();
+// The concrete's γc and αcc under a plate (EN 1993-1-8 6.2.5 through
+// EN 1992-1-1 6.7 and 3.1.6(1)): NTC 2008 and 2018 (4.1.2.1.1.1) give αcc
+// 0.85; the Eurocode leaves it to the national annex (1.0 recommended),
+// and the Italian one sets 0.85, as the steel's factors are the annex's:
+// one value under every code of the joints.
 constexpr double GammaC = 1.5;
 constexpr double AlfaCC = 0.85;
 
@@ -56,6 +63,12 @@ struct TBullone {
     std::string Classe;
     double dm() const { return (s + e) / 2; }
 };
+// The outside diameter of the hand socket that tightens the bolt's nut:
+// the nut's width across corners and a wall 0.15 of its width across flats
+// each side (about the sockets of DIN 3124: 25 mm for a 18 mm nut, 42 for
+// 30, 50 for 36).
+double DiametroBussola(const TBullone& b);
+
 // The bolt of a diameter (12 to 30) and class ("4.6", "5.6", "6.8", "8.8",
 // "10.9"); another diameter or class is refused with an Italian message.
 TBullone Bullone(int diametro, const std::string& classe);
@@ -206,6 +219,9 @@ enum TCodiceErrore : int {
     ERR_AnimaSottoFazzoletti = 54,
     // A seat angle on a column's flange whose bolts find no room on it.
     ERR_SpazioSediaAla = 55,
+    // A rib's bolts too near the support's face and its welds for the
+    // socket that tightens them.
+    ERR_SpazioChiaveNervatura = 56,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

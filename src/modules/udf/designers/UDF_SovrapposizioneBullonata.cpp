@@ -61,6 +61,93 @@ TFileBullonate FileBullonate(const TDatiSovrapposizioneBullonata& d, double d0, 
     return f;
 }
 
+// The two flanges the bolts pull apart, each bolt's share of a flange a
+// T-stub (EN 1993-1-8 6.2.4, Table 6.2) of one bolt: m from the bolt to
+// the web's face less 0.8 r, e to the flange's edge, n = min(e, 1.25 m);
+// leff the least of the circular and non-circular patterns of a single
+// bolt, 2 pi m and 4 m + 1.25 e, and of its spacing to the next bolt along
+// the web (the pattern of a group is never less per bolt), for both modes;
+// mode 1 2 Mpl / m, mode 2 (Mpl + n Ft,Rd) / (m + n), mode 3 the bolt's
+// tension, checked apart. The purlin's web runs along the purlin, the
+// support's across it. The prying force Q = (F m - Mpl) / n, at least 0,
+// of the flange that pries more joins the bolt's pull in its shear with
+// tension and in the punching under its nut (Table 3.4). The support's
+// flange needs its web's thickness; without it the check is left.
+void AliTirate(const TDatiSovrapposizioneBullonata& d, const TBullone& b, bool unaLinea, double mezzo,
+               TSovrapposizioneBullonata& q)
+{
+    struct TTStub {
+        double m = 0, e = 0, leff = 0, Mpl = 0, FTRd = 0;
+    };
+    const auto tstub = [&](double m, double e, double passo, double t, double fy) {
+        TTStub r;
+        r.m = m, r.e = e;
+        if (!(m > 0) || !(e > 0))
+            return r;
+        r.leff = std::min(2 * std::numbers::pi * m, 4 * m + 1.25 * e);
+        if (passo > 0)
+            r.leff = std::min(r.leff, passo);
+        r.Mpl = 0.25 * r.leff * t * t * fy / GammaM0();
+        const double n = std::min(e, 1.25 * m);
+        r.FTRd = std::min(2 * r.Mpl / m, (r.Mpl + n * q.FtRd) / (m + n));
+        return r;
+    };
+    const auto leva = [](const TTStub& t, double F) {
+        const double n = std::min(t.e, 1.25 * t.m);
+        return n > 0 ? std::max(0.0, (F * t.m - t.Mpl) / n) : 0.0;
+    };
+    // The least spacing of a bolt to another on its line along a web: the
+    // purlin's (same v, along u), the support's (same x, along v).
+    const auto passo = [&](std::size_t i, bool lungoArcareccio) {
+        double minimo = 0;
+        const auto& a = q.Bulloni[i];
+        for (std::size_t j = 0; j < q.Bulloni.size(); ++j) {
+            if (j == i)
+                continue;
+            const auto& c = q.Bulloni[j];
+            const bool stessaLinea = lungoArcareccio ? std::abs(c.v - a.v) < 1e-6 : std::abs(c.x - a.x) < 1e-6;
+            if (!stessaLinea)
+                continue;
+            const double dd = lungoArcareccio ? std::abs(c.u - a.u) : std::abs(c.v - a.v);
+            minimo = minimo > 0 ? std::min(minimo, dd) : dd;
+        }
+        return minimo;
+    };
+    const double mA = unaLinea ? q.xLinea - d.twArcareccio - 0.8 * d.rArcareccio
+                               : mezzo - d.twArcareccio / 2 - 0.8 * d.rArcareccio;
+    const double eA = unaLinea ? d.bArcareccio - q.xLinea : q.e2;
+    const bool appoggio = d.twAppoggio > 0;
+    const double centro = d.ZonaMezza > 0 ? d.ZonaCentro : d.bAppoggio / 2;
+    double rA = -1, FA = 0, RA = 0, rS = -1, FS = 0, RS = 0, interazione = 0, Bmax = 0;
+    for (std::size_t i = 0; i < q.Bulloni.size(); ++i) {
+        const auto& c = q.Bulloni[i];
+        const TTStub ta = tstub(mA, eA, passo(i, true), d.tArcareccio, d.fyArcareccio);
+        const double ra = ta.FTRd > 0 ? c.Ft / ta.FTRd : 1e9;
+        if (ra > rA)
+            rA = ra, FA = c.Ft, RA = ta.FTRd;
+        double Q = leva(ta, c.Ft);
+        if (appoggio) {
+            const double dx = std::abs(c.x - centro);
+            const TTStub ts = tstub(dx - d.twAppoggio / 2 - 0.8 * d.rAppoggio,
+                                    c.x < centro ? c.x : d.bAppoggio - c.x, passo(i, false), d.tAppoggio,
+                                    d.fyAppoggio);
+            const double rs = ts.FTRd > 0 ? c.Ft / ts.FTRd : 1e9;
+            if (rs > rS)
+                rS = rs, FS = c.Ft, RS = ts.FTRd;
+            Q = std::max(Q, leva(ts, c.Ft));
+        }
+        const double B = c.Ft + Q;
+        Bmax = std::max(Bmax, B);
+        interazione = std::max(interazione, c.Fv / q.FvRd + B / (1.4 * q.FtRd));
+    }
+    q.Verifiche.push_back({"Flessione dell'ala dell'arcareccio tirata dai bulloni (effetto leva)", FA, RA, true});
+    if (appoggio)
+        q.Verifiche.push_back(
+            {"Flessione dell'ala della trave d'appoggio tirata dai bulloni (effetto leva)", FS, RS, true});
+    q.Verifiche.push_back({"Punzonamento dell'ala sotto il dado, con la forza di leva", Bmax, q.BpRd, true});
+    q.Verifiche.push_back(VerificaRapporto("Bulloni a taglio e trazione, con la forza di leva", interazione));
+}
+
 } // namespace
 
 TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposizioneBullonata& d)
@@ -224,6 +311,8 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
             {"Bulloni a taglio e trazione", rapportoTot, 1.0, true},
             {"Sezione netta dell'arcareccio a trazione", N, q.NtRd, true},
         };
+        if (q.FtEd > kTrascurabileBullonata)
+            AliTirate(d, b, unaLinea, mezzo, q);
         bool tutte = true;
         for (const auto& v : q.Verifiche)
             tutte = tutte && v.Soddisfatta();
@@ -255,9 +344,11 @@ TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposi
                                        d.fyAppoggio, d.AppoggioPassante, d.Continuo, d.Angolo, d.bAppoggio / ca);
         s = VerificheAnimeSovrapposizione(p.Anime, V, p.Verifiche);
     }
-    if (p.FtEd > kTrascurabileBullonata)
-        s += s.empty() ? "non verificata la flessione delle ali tirate dai bulloni (effetto leva)"
-                       : " né la flessione delle ali tirate dai bulloni (effetto leva)";
+    if (p.FtEd > kTrascurabileBullonata && !(d.twAppoggio > 0))
+        s += s.empty() ? "non verificata la flessione dell'ala della trave d'appoggio tirata dai bulloni (effetto "
+                         "leva: anima della trave non data)"
+                       : " né la flessione dell'ala della trave d'appoggio tirata dai bulloni (effetto leva: anima "
+                         "della trave non data)";
     if (!s.empty())
         p.Parziale = s + ": da verificare a parte";
     return p;

@@ -634,7 +634,9 @@ struct TDatiAppoggioLegno {
     // timber beam's distance between its own supports.
     TSupportoAppoggio Supporto = TSupportoAppoggio::LegnoColonna;
     double fkSupporto = 0, GammaMSupporto = 1.45, l1Supporto = 0;
-    // The steel of the shoe (EN 1993-1-1, gamma_M0 of NTC 2018).
+    // The steel of the shoe (EN 1993-1-1). `GammaM0` is the field the
+    // designer's file keeps at its place; the design takes the code's
+    // factor (`GammaM0()`), a stored value never overriding it.
     double tPiastra = 8, fyPiastra = 275, GammaM0 = 1.05;
     // The back plate's face to the centre of the seat's contact.
     double Leva = 0;

@@ -41,6 +41,7 @@
 #include <tuple>
 
 #include "modules/udf/designers/UDF_Progettisti.h"
+#include "platform/vantor/CoefficientiAcciaio.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfLettura.h"
@@ -479,6 +480,43 @@ TEST(UdfDesigners, NervaturaDiCollegamento)
     // A band narrower than two bolts take.
     d.e2 = 40, d.Da = 100, d.A = 240;
     EXPECT_EQ(ProgettaNervatura(d).Errore, ERR_SpazioInsufficiente);
+}
+
+// The socket that tightens a rib's bolts (riferimenti/nervatura_chiave.py):
+// its radius 20.975 mm for M20, 32.325 for M30; beside the support's face
+// it clears the rib's fillets. M30 with e2 40 at the face (Gioco 0): 40 mm
+// of room against 40.8103 with 6 mm fillets (refused by name), 39.3961
+// with 5 mm (designed); the default M20 rib 50 against 28.0461.
+TEST(UdfDesigners, NervaturaSpazioPerLaChiave)
+{
+    EXPECT_NEAR(DiametroBussola(Bullone(20, "8.8")) / 2, 20.975, 1e-9);
+    EXPECT_NEAR(DiametroBussola(Bullone(30, "8.8")) / 2, 32.325, 1e-9);
+    const struct {
+        int diametro;
+        double e2, gioco, a, stanza;
+        bool posto;
+    } casi[] = {{30, 40, 0, 6, 40.8103, false}, {30, 40, 0, 5, 39.3961, true}, {20, 40, 10, 5, 28.0461, true}};
+    for (const auto& k : casi) {
+        TDatiNervatura d;
+        d.Trave = Ipe300();
+        d.V = 40e3, d.tSupporto = 9.0;
+        d.Diametro = k.diametro, d.e1 = 50, d.p1 = 80, d.e2 = k.e2, d.Gioco = k.gioco, d.a = k.a;
+        const auto b = Bullone(k.diametro, "8.8");
+        EXPECT_NEAR(std::sqrt(2.0) * k.a + DiametroBussola(b) / 2, k.stanza, 5e-5);
+        const auto p = ProgettaNervatura(d);
+        if (k.posto) {
+            EXPECT_NE(p.Errore, ERR_SpazioChiaveNervatura) << k.diametro << " " << k.a;
+            EXPECT_TRUE(p.Verificato()) << k.diametro << " " << k.a << ": " << p.Messaggio;
+        } else {
+            EXPECT_FALSE(p.Verificato());
+            EXPECT_EQ(p.Errore, ERR_SpazioChiaveNervatura);
+            EXPECT_EQ(p.Messaggio, "Nervatura: i bulloni sono troppo vicini alla faccia d'appoggio e alle saldature "
+                                   "della nervatura per la chiave a bussola che li serra: allontanarli dalla faccia "
+                                   "(gioco o distanza dal bordo maggiori) o ridurre il diametro");
+            EXPECT_TRUE(p.Verifiche.empty());
+            EXPECT_TRUE(p.Parti.Piastre.empty());
+        }
+    }
 }
 
 TEST(UdfDesigners, FlangiaEstesa)
@@ -1394,6 +1432,16 @@ TEST(UdfDesigners, PiastraDiBase)
     EXPECT_NEAR(p.c, 35.11, 5e-3);
     EXPECT_NEAR(p.Aeff, 53956.0, 1.0);
     EXPECT_NEAR(p.NRd / 1e3, 1528.8, 0.05);
+    // Under the Eurocodes the Italian annex's αcc 0.85 and γM0 1.05: the
+    // same bearing strength, the same plate.
+    {
+        const TNormaUnioni ec(vantor::TNormativa::Eurocodici);
+        const auto q = ProgettaPiastraBase(d);
+        ASSERT_TRUE(q.Verificato()) << q.Messaggio;
+        EXPECT_NEAR(q.fjd, 28.33, 5e-3);
+        EXPECT_NEAR(q.c, 35.11, 5e-3);
+        EXPECT_NEAR(q.NRd / 1e3, 1528.8, 0.05);
+    }
     EXPECT_NEAR(p.Verifiche[0].Rapporto(), 0.3271, 5e-4);
     EXPECT_NEAR(p.Verifiche[1].Rapporto(), 0.3913, 5e-4);
 
@@ -3783,6 +3831,40 @@ TEST(UdfDesigners, ArcarecciSovrappostiSaldati)
 
 namespace udf_designers {
 
+// The flanges a purlin lap's bolts pull apart (riferimenti/
+// sovrapposizione_bullonata_leva.py): the IPE 120 on the IPE 300 of case L,
+// the support's web given, each flange a T-stub of one bolt: at 8 kN the
+// purlin's flange 0.144340, the support's 0.262081, no prying; at 30 kN
+// 0.312758 and 0.567880, the support's flange prying: punching 0.144967,
+// shear with tension 0.204243. The joint is then whole (the webs apart).
+TEST(UdfDesigners, ArcarecciSovrappostiBullonatiEffettoLeva)
+{
+    TDatiSovrapposizioneBullonata d;
+    d.Arcareccio = "IPE 120", d.Appoggio = "IPE 300";
+    d.bArcareccio = 64, d.hArcareccio = 120, d.twArcareccio = 4.4, d.tArcareccio = 6.3, d.rArcareccio = 7;
+    d.bAppoggio = 150, d.tAppoggio = 10.7, d.twAppoggio = 7.1, d.rAppoggio = 15, d.hAppoggio = 300;
+    d.ZonaCentro = 75, d.ZonaMezza = 7.1 / 2 + 15;
+    d.N = 5e3, d.VFuori = 1e3;
+    const struct {
+        double V, ala, appoggio, punzonamento, interazione;
+    } casi[] = {{8e3, 0.144340, 0.262081, 0.060971, 0.108719}, {30e3, 0.312758, 0.567880, 0.144967, 0.204243}};
+    for (const auto& k : casi) {
+        d.V = k.V;
+        const auto p = ProgettaSovrapposizioneBullonata(d);
+        ASSERT_TRUE(p.Progettato) << p.Messaggio;
+        EXPECT_EQ(p.NumBulloni, 4);
+        // The six rows, the four of the flanges pulled apart, the two webs.
+        ASSERT_EQ(p.Verifiche.size(), 12u);
+        EXPECT_EQ(p.Verifiche[6].Nome, "Flessione dell'ala dell'arcareccio tirata dai bulloni (effetto leva)");
+        EXPECT_NEAR(p.Verifiche[6].Rapporto(), k.ala, 5e-6);
+        EXPECT_EQ(p.Verifiche[7].Nome, "Flessione dell'ala della trave d'appoggio tirata dai bulloni (effetto leva)");
+        EXPECT_NEAR(p.Verifiche[7].Rapporto(), k.appoggio, 5e-6);
+        EXPECT_NEAR(p.Verifiche[8].Rapporto(), k.punzonamento, 5e-6);
+        EXPECT_NEAR(p.Verifiche[9].Rapporto(), k.interazione, 5e-6);
+        EXPECT_EQ(p.Parziale.find("effetto leva"), std::string::npos) << p.Parziale;
+    }
+}
+
 // Purlins lapped over their support and bolted (riferimenti/
 // sovrapposizione_bullonata.py): an IPE 120 on an IPE 300 (L: four M12,
 // one row a side of the web; O: skewed 30°) or a HEB 300 (M: two rows a
@@ -3810,7 +3892,9 @@ TEST(UdfDesigners, ArcarecciSovrappostiBullonati)
         ASSERT_TRUE(p.Progettato) << p.Messaggio;
         EXPECT_TRUE(p.Verificato());
         EXPECT_EQ(p.NumBulloni, c.bulloni);
-        ASSERT_EQ(p.Verifiche.size(), 6u);
+        // The six rows, then the purlin's flange in bending, the punching
+        // and the shear with tension with the prying force.
+        ASSERT_EQ(p.Verifiche.size(), 9u);
         EXPECT_NEAR(p.Verifiche[4].Rapporto(), c.interazione, 5e-6);
         EXPECT_NEAR(p.g, 32, 1e-9);
         EXPECT_NEAR(p.FvRd, 32371.2, 1e-6);
@@ -3820,7 +3904,8 @@ TEST(UdfDesigners, ArcarecciSovrappostiBullonati)
                                    0),
                   0u)
             << p.Parziale;
-        EXPECT_NE(p.Parziale.find("né la flessione delle ali tirate dai bulloni (effetto leva): da verificare a parte"),
+        EXPECT_NE(p.Parziale.find("né la flessione dell'ala della trave d'appoggio tirata dai bulloni (effetto leva: "
+                                  "anima della trave non data): da verificare a parte"),
                   std::string::npos);
     }
     // L row by row: shear, bearing, tension, punching, shear with tension, net section.
@@ -3965,7 +4050,7 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
     EXPECT_NEAR(c.Leva, 27, 1e-9);
     EXPECT_NEAR(c.e2, 27, 1e-9);
     EXPECT_NEAR(c.g, 0, 1e-9);
-    ASSERT_EQ(c.Verifiche.size(), 6u);
+    ASSERT_EQ(c.Verifiche.size(), 9u);
     const double attesi[] = {0.085790, 0.043189, 0.314577, 0.138306, 0.310488, 0.010980};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_NEAR(c.Verifiche[i].Rapporto(), attesi[i], 5e-6) << i;
@@ -3982,6 +4067,20 @@ TEST(UdfDesigners, ArcarecciACEAZSovrapposti)
     EXPECT_NEAR(z.xLinea, 35, 1e-9);
     EXPECT_EQ(z.NumBulloni, 2);
     EXPECT_NEAR(z.Verifiche[4].Rapporto(), 0.306068, 5e-6);
+    // Its flange beside the web an L-stub of one bolt (riferimenti/
+    // sovrapposizione_bullonata_leva.py): at 8 kN no prying, at 12 kN a
+    // prying force of 1365.15 N per bolt joins the pull.
+    ASSERT_EQ(z.Verifiche.size(), 9u);
+    EXPECT_NEAR(z.Verifiche[6].Rapporto(), 0.432238, 5e-6);
+    EXPECT_NEAR(z.Verifiche[7].Rapporto(), 0.137887, 5e-6);
+    EXPECT_NEAR(z.Verifiche[8].Rapporto(), 0.306068, 5e-6);
+    const auto z12 = ProgettaSovrapposizioneBullonata(bullonata(z160, 5e3, 12e3));
+    ASSERT_TRUE(z12.Progettato) << z12.Messaggio;
+    ASSERT_EQ(z12.Verifiche.size(), 9u);
+    EXPECT_NEAR(z12.Verifiche[6].Rapporto(), 0.554493, 5e-6);
+    EXPECT_NEAR(z12.Verifiche[7].Sollecitazione - z12.FtEd, 1365.15, 0.01);
+    EXPECT_NEAR(z12.Verifiche[7].Rapporto(), 0.190791, 5e-6);
+    EXPECT_NEAR(z12.Verifiche[8].Rapporto(), 0.382469, 5e-6);
     const auto r = ProgettaSovrapposizioneBullonata(bullonata(upn80, 5e3, 8e3, 20));
     EXPECT_EQ(r.Errore, ERR_BulloniSovrapposizione);
     EXPECT_EQ(r.Messaggio, "I bulloni dell'arcareccio non trovano posto sulle ali sovrapposte: M20 (foro 22 mm) "
@@ -4388,6 +4487,13 @@ TEST(UdfDesigners, CoefficientiParzialiPerNormativa)
                 {TNormativa::Norm0, 1.05, 1.05, 1.25}};
     for (const auto& k : casi) {
         const auto c = CoefficientiAcciaioUnioni(k.n);
+        // The codes of the joints read the one table of every code.
+        if (k.n != TNormativa::Norm0) {
+            const auto t = vantor::CoefficientiAcciaio(k.n);
+            EXPECT_DOUBLE_EQ(c.M0, t.M0) << int(k.n);
+            EXPECT_DOUBLE_EQ(c.M1, t.M1) << int(k.n);
+            EXPECT_DOUBLE_EQ(c.M2, t.M2) << int(k.n);
+        }
         EXPECT_DOUBLE_EQ(c.M0, k.m0) << int(k.n);
         EXPECT_DOUBLE_EQ(c.M1, k.m1) << int(k.n);
         EXPECT_DOUBLE_EQ(c.M2, k.m2) << int(k.n);

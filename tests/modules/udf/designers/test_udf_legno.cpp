@@ -1657,3 +1657,25 @@ TEST(UdfLegno, CalcolateOppureSoloElencate)
     EXPECT_TRUE(v[0].DaVerificare);
     EXPECT_TRUE(w[0].DaVerificare);
 }
+
+// A shoe's steel takes the code's γM0, whatever factor a designer's file
+// kept for it (riferimenti/scarpe_appoggi_legno.py, kind 05: GL24h 120 x
+// 240 on a seat 110 mm, V 15 kN, S275 8 mm): the seat's bending 0.48812,
+// each flap's shear resistance 290324.71 N, under NTC 2018 and under the
+// Eurocodes with the Italian annex alike.
+TEST(UdfLegno, ScarpaColCoefficienteDellaNormativa)
+{
+    TDatiAppoggioLegno s;
+    s.Scarpa = true;
+    s.b = 120, s.h = 240, s.l = 110, s.bContatto = 120, s.l1 = 5000, s.Lamellare = true;
+    s.V = 15e3, s.Leva = 10 + 110 / 2.0;
+    for (const double salvato : {1.05, 1.30, 1.0})
+        for (const auto norma : {vantor::TNormativa::DM2018, vantor::TNormativa::Eurocodici}) {
+            const TNormaUnioni n(norma);
+            auto d = s;
+            d.GammaM0 = salvato;
+            const auto r = VerificaAppoggioLegno(d);
+            EXPECT_NEAR(r.MFondoEd / r.MFondoRd, 0.48812, 5e-6) << salvato;
+            EXPECT_NEAR(r.VAlaRd, 290324.71, 0.01) << salvato;
+        }
+}

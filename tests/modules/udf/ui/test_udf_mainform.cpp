@@ -675,9 +675,11 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioSullaTrave)
     ASSERT_EQ(d.UnioniUce.size(), 1u);
     EXPECT_EQ(LeggiRecordUce(d.UnioniUce[0].Dati).Bulloni.size(), 4u);
     EXPECT_EQ(t.find("nessuna unione possibile"), std::string::npos) << t;
-    EXPECT_NE(t.find("verificato in parte: non verificata la flessione delle ali tirate dai bulloni"),
+    // The flanges the bolts pull apart checked with the rest: verified whole.
+    EXPECT_NE(t.find("Flessione dell'ala della trave d'appoggio tirata dai bulloni (effetto leva): 0.210  verificata"),
               std::string::npos)
         << t;
+    EXPECT_NE(t.find("Esito: verificato\n"), std::string::npos) << t;
     f.reject();
 }
 
@@ -705,24 +707,18 @@ TEST_F(FinestraUnioniAcciaio, ArcareccioElaboraTutti)
         EXPECT_EQ(d.Unione(d.Nodo(mezzo).VetUnioni[1].Ind).EnumUnione, UNI_UdfCE_08);
         const std::string t = f.Dettaglio()->toPlainText().toStdString();
         EXPECT_NE(t.find("CE 8 - Arcareccio Bullonatura per sovrapposizione"), std::string::npos) << t;
-        EXPECT_NE(t.find("verificato in parte: non verificata la flessione delle ali tirate dai bulloni"),
-              std::string::npos)
-        << t;
+        EXPECT_NE(t.find("Esito: verificato\n"), std::string::npos) << t;
         int bulloni = 0;
         for (const auto& g : f.Vista()->Scena().Segmenti)
             bulloni += g.colore == kColoreBulloni;
         EXPECT_EQ(bulloni, 4);
         for (const int32_t n : {1, 2, 3, 4})
             EXPECT_EQ(d.SeNodoConUnione(n), tutti) << n;
-        // The row says the node's state, then the joint's outcome led by
-        // its kind, as the node designed again one by one says it.
+        // The row says the node's state, verified whole, as the node
+        // designed again one by one says it.
         const auto esito = [&] { return f.Nodi()->item(f.RigaNodo(mezzo), 5)->text().toStdString(); };
         const std::string riga = esito();
-        EXPECT_EQ(riga.rfind("verificato in parte; CE 8: verificato in parte: non verificata la flessione delle ali "
-                             "tirate dai bulloni",
-                             0),
-                  0u)
-            << riga;
+        EXPECT_EQ(riga, "verificato");
         f.ImpostaStrumento(TUDFMainForm::TStrumento::UnionePr);
         f.SelezionaNodo(mezzo);
         EXPECT_EQ(esito(), riga);
