@@ -1004,10 +1004,13 @@ const corlin::TVetStruAsteDati* ForzePassoGravita()
 // rotation in its vertical plane released) and, in the second case, to both.
 // The release makes a short segment between the head and the member's
 // release node, and the beam end's rigid zone moves onto it: the zone's
-// load reaches the head there too. Elastic members: the pre-run's column
-// forces are the displacement method's, with the hinge where the release
-// node puts it (riferimenti/portale_cerniera_zone_rigide.py; 5 daN from
-// the linear model's hinge at the flexible end), and the feet carry the
+// load reaches the head there too. The release node stands at the end of
+// the zone, where the linear model releases the end. Elastic members: the
+// pre-run's column forces are the displacement method's
+// (riferimenti/portale_cerniera_zone_rigide.py; the segment's 1 cm of
+// elastic beam within the zone moves them by 0.003 daN from the linear
+// model's; with the hinge 1 cm past the zone, as before, the left foot
+// read -7 779.89, 5.1 daN off), and the feet carry the
 // whole gravity load, 2 P + q L + 2 g h = -16 200 daN. The concrete
 // portal's push at its gravity step: the same total by equilibrium.
 // Before, each hinged end lost the load of its zone, q b = 300 daN: the
@@ -1018,7 +1021,7 @@ TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
         bool cernieraJ;
         double sinistro, destro;
     } casi[] = {
-        {false, -7779.8946, -8420.1054},
+        {false, -7774.7871, -8425.2129},
         {true, -8100.0, -8100.0},
     };
     // With both ends hinged no fibre hinge bends under gravity, no stage
@@ -1060,7 +1063,7 @@ TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
                 // The pre-run, elastic as the reference.
                 const double piedi[2] = {caso.sinistro, caso.destro};
                 for (int i : {1, 2})
-                    EXPECT_NEAR(r.SforzoNormaleIniziale[size_t(i)], piedi[i - 1], 1e-4 * 8100) << i;
+                    EXPECT_NEAR(r.SforzoNormaleIniziale[size_t(i)], piedi[i - 1], 0.05) << i;
                 EXPECT_NEAR(r.SforzoNormaleIniziale[1] + r.SforzoNormaleIniziale[2], -16200.0, 1e-6 * 16200);
                 continue;
             }
@@ -1073,6 +1076,48 @@ TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
             EXPECT_NEAR(-gravita->at(1)[0] - gravita->at(2)[0], -16200.0, 0.5);
             EXPECT_NEAR(r.SforzoNormaleIniziale[1] + r.SforzoNormaleIniziale[2], -16200.0, 1e-6 * 16200);
         }
+}
+
+// The portal above with a rigid floor and no gravity load, elastic, its
+// beam hinged to the left column: the hinge's release node stands at the
+// end of the beam's rigid zone, and the first point of the capacity curve
+// (base shear over the floor's displacement) is the displacement method's
+// lateral stiffness with the end released there, as in the linear model,
+// 65 261.8588 daN/cm (riferimenti/portale_cerniera_spinta.py). The
+// segment past the zone, as before, made it 65 372.0990.
+TEST(Pushover, PortaleConCernieraNellaZonaRigidaPrimoPuntoDellaCurva)
+{
+    Telaio t = PortaleTraveDebole();
+    for (auto& n : t.m.Nodi)
+        n.CaricoZ = 0;
+    for (int i : {1, 2, 3}) {
+        auto& a = t.m.Aste[size_t(i)];
+        a.Materiale = 3;
+        a.ModuloElastico = 300000;
+        a.ZonaRigidaI = i == 3 ? 30 : 0;
+        a.ZonaRigidaJ = i == 3 ? 30 : 25;
+    }
+    t.m.Aste[3].VincInt[2 * 4] = 0; // rotation about local y at end I
+    ConImpalcati(t);
+    TPreferenzePushover pref = PreferenzePortale();
+    pref.PassoSpostamento = 0.05f;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+    ASSERT_EQ(t.m.SegmentiRilascio.size(), 2u);
+    const auto& r = t.m.Nodi[size_t(t.m.IndNodiZL_Eini[3])];
+    EXPECT_NEAR(r.X, 30, 1e-9);
+    EXPECT_NEAR(r.Z, 300, 1e-9);
+    const auto& c = Dati().CurvaCapacita;
+    double k = 0;
+    for (const auto& p : c)
+        if (p.X > 1e-6) {
+            k = p.Y / p.X;
+            break;
+        }
+    EXPECT_NEAR(k, 65261.8588, 1e-5 * 65261.8588);
 }
 
 // The portal with its right column 100 cm taller, so that the beam rises

@@ -374,6 +374,19 @@ struct TElasticaSezione {
     double As = 0; // shear area (0: rigid in shear)
 };
 
+// The area of a hinge's shear springs: the member's shear area when its
+// elements deform in shear, so that an uncracked hinge is as stiff in shear
+// as the length of member it stands on (the element takes the hinge's
+// flexibility in place of the elastic one over the hinge length); springs of
+// the whole area beside an interior of a smaller shear area made the hinge
+// lengths stiffer in shear than the member, and the spring's strain at its
+// resistance V/(G·A) came too early. Without a shear area the interior is
+// rigid in shear and the springs take the whole area.
+double AreaMolleTaglio(const TElasticaSezione& e)
+{
+    return e.As > 0 ? e.As : e.A;
+}
+
 TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
 {
     if (a.Ruolo != TRuoloAstaPushover::Telaio && a.Elastica.E > 0) {
@@ -821,7 +834,7 @@ void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
         const auto patch = PatchSezioneFibre(forme, {}, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale,
                                              {t2, t2, 0, 0}, pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
         C([&](TFeCalcolo_Nl& fe) { return InviaSezioneFibre(fe, tag, patch, s_->EsitoCostruzioneNL); });
-        sezioni[e] = MolleTaglio(tag, el.G * el.A, el.G * el.J, v[2 * e], v[2 * e + 1], i, e);
+        sezioni[e] = MolleTaglio(tag, el.G * AreaMolleTaglio(el), el.G * el.J, v[2 * e], v[2 * e + 1], i, e);
     }
 }
 
@@ -878,11 +891,12 @@ void TPushover::MaterialiSezioniElementi()
         bool pil = false;
         VettoreTrasformazione(m_, a, pil);
         const bool trave = a.Ruolo == TRuoloAstaPushover::Telaio && !pil && AstaNelPianoDiImpalcatoRigido(m_, a);
-        const auto v = SezioniAstaCA(sz, m_, a, int(i), Lunghezza(m_, a), el.G, el.A, el.J, pref_, ris_,
+        const double As = AreaMolleTaglio(el);
+        const auto v = SezioniAstaCA(sz, m_, a, int(i), Lunghezza(m_, a), el.G, As, el.J, pref_, ris_,
                                      s_->tagAcciaio, trave);
         sezioni[i] = {sz.SezioneNLIniziale[i], sz.SezioneNLFinale[i]};
         for (std::size_t k = 0; k < 4; ++k)
-            s_->rotturaTaglio[i][k] = el.G * el.A > 0 ? v[k] / (el.G * el.A) : 0;
+            s_->rotturaTaglio[i][k] = el.G * As > 0 ? v[k] / (el.G * As) : 0;
     }
     if (terminato_)
         return;
