@@ -1120,6 +1120,58 @@ TEST(Pushover, PortaleConCernieraNellaZonaRigidaPrimoPuntoDellaCurva)
     EXPECT_NEAR(k, 65261.8588, 1e-5 * 65261.8588);
 }
 
+// A concrete cantilever 300 high whose head is a joint's rigid body (its
+// point at the column's top) holding a second node e along X from it, which
+// carries P = -5000 daN: the body's engine node takes the load with its
+// transfer moment P·e, and the foot's moment at the push's gravity step is
+// the statics' P·e (riferimenti/mensola_corpo_rigido_carico.py; the
+// column's own transformation is linear, no P-delta). Before, the load
+// reached the body's point without its moment: the foot carried none.
+// The pre-run's axial force is P whatever the arm.
+TEST(Pushover, CorpoRigidoTrasportaIlMomentoDelCarico)
+{
+    const struct {
+        double e, momento;
+    } casi[] = {{100, 500000}, {-60, -300000}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.e);
+        TAstaPushover a;
+        a.Sezione = {30, 40, 4, Barre(30, 40, 4, 3, 2.01, 16), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+        auto m = calcrun::mensola::MensolaPushover(a, 300, 0);
+        TMasterPushover corpo;
+        corpo.Tipo = 2;
+        corpo.Z = 300;
+        corpo.Piano = 1;
+        corpo.Vincoli = {0, 1, 0, 1, 0, 1};
+        corpo.FxSismica = 1;
+        corpo.Massa = 1;
+        m.Master.push_back(corpo);
+        m.Nodi[2].Master = 1;
+        TNodoPushover n;
+        n.X = c.e;
+        n.Z = 300;
+        n.Piano = 1;
+        n.Master = 1;
+        n.CaricoZ = -5000;
+        m.Nodi.push_back(n);
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.05f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+        EXPECT_NEAR(drv.Risultati().SforzoNormaleIniziale[1], -5000.0, 1e-3);
+        const auto* gravita = ForzePassoGravita();
+        ASSERT_NE(gravita, nullptr);
+        // The end forces on the column: the moment about local y at its
+        // foot and at its head, no shear.
+        EXPECT_NEAR(gravita->at(1)[4], c.momento, 1e-6 * 500000);
+        EXPECT_NEAR(gravita->at(1)[10], -c.momento, 1e-6 * 500000);
+        EXPECT_NEAR(gravita->at(1)[0], 5000, 1e-3);
+    }
+}
+
 // The portal with its right column 100 cm taller, so that the beam rises
 // at sin α = 100/l; its vertical load q = -10 daN/cm per unit length of the
 // member, as the linear solver reads it, and -2 daN/cm along the columns.
