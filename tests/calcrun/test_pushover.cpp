@@ -1619,6 +1619,65 @@ TEST(Pushover, TelaioCaricatoFinoAlDecadimentoDelTaglio)
     }
 }
 
+// The stop rule past the peak, on the frame under six times the gravity
+// load of the test above, in steps of 0.25 cm: with the drop asked for
+// (15, 20 and 30 % of the peak) the push goes on past the peak, every point
+// but the last stands at or above the drop from the peak reached so far, the
+// last is the first below it and stays on the curve, and the curve ends by
+// the drop; a larger drop takes the push further. Without it the curve ends
+// at its peak: the first point below the peak is dropped. (The peak,
+// 33 865 daN, at the 21st point, 5.25 cm; 15 %: 36 points, to 9.00 cm;
+// 20 %: 41, to 10.25 cm; 30 %: 51, to 12.75 cm; at its peak: 21.)
+TEST(Pushover, OltreIlPiccoFinoAlDecadimentoChiesto)
+{
+    const struct {
+        bool arresto;
+        int perc;
+    } casi[] = {{true, 15}, {true, 20}, {true, 30}, {false, 15}};
+    size_t puntiPrima = 0;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.arresto ? "decadimento " + std::to_string(caso.perc) + " %" : std::string("al picco"));
+        Telaio t = TelaioTrePiani(-30000);
+        TPreferenzePushover pref;
+        pref.UsaPassoSpostamento = 1;
+        pref.PassoSpostamento = 0.25f;
+        pref.ArrestoDecadimentoTaglio = caso.arresto;
+        pref.PercDecadimentoTaglio = uint8_t(caso.perc);
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        const auto& log = drv.Risultati().LogMotore;
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
+        const auto& c = Dati().CurvaCapacita;
+        ASSERT_GT(c.size(), 2u) << log;
+        size_t iPicco = 0;
+        for (size_t i = 0; i < c.size(); ++i)
+            if (c[i].Y > c[iPicco].Y)
+                iPicco = i;
+        std::printf("%s %d %%: %zu points, peak %.1f daN at point %zu (%.2f cm), end %.2f cm at %.1f %%\n",
+                    caso.arresto ? "drop" : "peak", caso.perc, c.size(), c[iPicco].Y, iPicco + 1, c[iPicco].X,
+                    c.back().X, 100 * c.back().Y / c[iPicco].Y);
+        if (!caso.arresto) {
+            EXPECT_EQ(iPicco + 1, c.size());
+            EXPECT_EQ(Dati().FineCurva, corlin::TFineCurvaNL::Picco);
+            continue;
+        }
+        const double resta = 1 - caso.perc / 100.0;
+        EXPECT_LT(iPicco + 1, c.size());
+        double vMax = 0;
+        for (size_t i = 0; i + 1 < c.size(); ++i) {
+            vMax = std::max(vMax, c[i].Y);
+            EXPECT_GE(c[i].Y, resta * vMax) << "punto " << i + 1 << " a " << c[i].X << " cm";
+        }
+        EXPECT_LT(c.back().Y, resta * c[iPicco].Y);
+        EXPECT_EQ(Dati().FineCurva, corlin::TFineCurvaNL::DecadimentoTaglio);
+        EXPECT_TRUE(drv.Risultati().Valutata);
+        EXPECT_GT(c.size(), puntiPrima);
+        puntiPrima = c.size();
+    }
+}
+
 // The frame pushed with the storey-mass pattern to the usual end of a
 // capacity curve, the shear at 85 % of its peak, at every step from 0.05 to
 // 0.5 cm, with its floors held out of plane and free to sway out of it. Near
