@@ -175,7 +175,9 @@ TEST(PushoverRilasci, MensolaTozzaConDeformazioneATaglio)
 
 // A squat steel cantilever with fibre hinges at both ends (HE 200 B without
 // its fillets, h = 60, bent about its strong axis), its solver section's
-// shear area the whole area and then half of it. Before yield the hinges
+// shear area the whole area and then half of it; a solid bar with the
+// rectangle's 5/6 (CalculiX's solid model of it is 3 % stiffer, its clamped
+// ends restraining the section's warping). Before yield the hinges
 // are elastic, so its initial stiffness is the Timoshenko cantilever's,
 // 1/(h³/3EI + h/(G As)), whatever the hinge lengths
 // (riferimenti/mensola_acciaio_taglio_cerniere.py): the hinges' shear
@@ -185,9 +187,18 @@ TEST(PushoverRilasci, MensolaTozzaConDeformazioneATaglio)
 // their strength at a shear strain the member's shear area does not give.
 TEST(PushoverRilasci, MensolaInAcciaioCerniereATaglioComeLAsta)
 {
+    // The profile (kind, dimensions, centroid), the solver section's shear
+    // area over its area, the closed form.
     const struct {
-        double quota, rigidezza;
-    } casi[] = {{1.0, 138791.33}, {0.5, 122076.41}};
+        uint8_t tipo;
+        std::array<double, 6> d;
+        double xG, yG, quota, rigidezza;
+    } casi[] = {
+        {3, {20, 20, 20, 0.9, 1.5, 1.5}, 10, 10, 1.0, 138791.33},
+        {3, {20, 20, 20, 0.9, 1.5, 1.5}, 10, 10, 0.5, 122076.41},
+        // A solid bar 20 × 30, 30 along the push, with a rectangle's 5/6.
+        {8, {20, 0, 30, 0, 0, 0}, 10, 15, 5.0 / 6.0, 1098326.4},
+    };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.quota);
         TModelloPushover acciai;
@@ -195,10 +206,10 @@ TEST(PushoverRilasci, MensolaInAcciaioCerniereATaglioComeLAsta)
         acciai.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
         TAstaPushover a;
         a.Materiale = 2;
-        a.Profilo.Tipo = 3;
-        a.Profilo.d = {20, 20, 20, 0.9, 1.5, 1.5};
-        a.Profilo.xG = 10;
-        a.Profilo.yG = 10;
+        a.Profilo.Tipo = c.tipo;
+        a.Profilo.d = c.d;
+        a.Profilo.xG = c.xG;
+        a.Profilo.yG = c.yG;
         // Only the ratio of the solver section's shear area to its area counts.
         a.Elastica.A = 1;
         a.Elastica.As = c.quota;

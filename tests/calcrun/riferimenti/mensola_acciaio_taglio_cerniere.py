@@ -40,3 +40,13 @@ for quota, k_cpp in ((1.0, 138791.33), (0.5, 122076.41)):
     print("As/A = %.2f: K = %.2f daN/cm (flexure %.3e, shear %.3e cm/daN)"
           % (quota, K, h ** 3 / (3 * E * I), h / (G * As)))
     atteso("rigidezza iniziale", K, k_cpp, 0.01)
+
+# A solid steel bar 20 x 30 (30 along the push), h = 60, with the elastic
+# theory's shear area of a rectangle, As = 5/6 A. CalculiX (C3D20R solid,
+# clamped foot, rigid head; bench/calculix/mensola_taglio.py) gives
+# 1 130 898 daN/cm, 3 % stiffer than this for the warping its clamped ends
+# restrain; without the shear term 1 312 500.
+Ar, Ir = 20.0 * 30.0, 20.0 * 30.0 ** 3 / 12
+Kr = 1 / (h ** 3 / (3 * E * Ir) + h / (G * 5.0 / 6.0 * Ar))
+print("bar 20 x 30: K = %.1f daN/cm" % Kr)
+atteso("rigidezza iniziale della barra", Kr, 1098326.4, 0.1)
