@@ -183,8 +183,7 @@ TEST(PushoverRilasci, MensolaTozzaConDeformazioneATaglio)
 // (riferimenti/mensola_acciaio_taglio_cerniere.py): the hinges' shear
 // springs take the member's shear area. They took the whole area, so with
 // half of it the hinge lengths were stiffer in shear than the member
-// (132 953 against 122 076 here, 9 % too stiff) and the springs reached
-// their strength at a shear strain the member's shear area does not give.
+// (132 953 against 122 076 here, 9 % too stiff).
 TEST(PushoverRilasci, MensolaInAcciaioCerniereATaglioComeLAsta)
 {
     // The profile (kind, dimensions, centroid), the solver section's shear

@@ -379,9 +379,10 @@ struct TElasticaSezione {
 // as the length of member it stands on (the element takes the hinge's
 // flexibility in place of the elastic one over the hinge length); springs of
 // the whole area beside an interior of a smaller shear area made the hinge
-// lengths stiffer in shear than the member, and the spring's strain at its
-// resistance V/(G·A) came too early. Without a shear area the interior is
-// rigid in shear and the springs take the whole area.
+// lengths stiffer in shear than the member. The springs break at the end's
+// resistance whatever their area: their strain bound is the resistance over
+// their stiffness. Without a shear area the interior is rigid in shear and
+// the springs take the whole area.
 double AreaMolleTaglio(const TElasticaSezione& e)
 {
     return e.As > 0 ? e.As : e.A;

@@ -31,15 +31,14 @@ h = 60.0
 hw = hp - 2 * tf
 A = 2 * b * tf + tw * hw
 I = 2 * (b * tf ** 3 / 12 + b * tf * (hp / 2 - tf / 2) ** 2) + tw * hw ** 3 / 12
-atteso("area", A, 75.3, 1e-9)
-atteso("inerzia forte", I, 5513.475, 1e-9)
-for quota, k_cpp in ((1.0, 138791.33), (0.5, 122076.41)):
+assert abs(A - 75.3) < 1e-9 and abs(I - 5513.475) < 1e-9, (A, I)
+for quota in (1.0, 0.5):
     As = quota * A
     d = h ** 3 / (3 * E * I) + h / (G * As)
     K = 1 / d
     print("As/A = %.2f: K = %.2f daN/cm (flexure %.3e, shear %.3e cm/daN)"
           % (quota, K, h ** 3 / (3 * E * I), h / (G * As)))
-    atteso("rigidezza iniziale", K, k_cpp, 0.01)
+    atteso("rigidezza iniziale", K, [138791.33, 122076.41], 0.01)
 
 # A solid steel bar 20 x 30 (30 along the push), h = 60, with the elastic
 # theory's shear area of a rectangle, As = 5/6 A. CalculiX (C3D20R solid,

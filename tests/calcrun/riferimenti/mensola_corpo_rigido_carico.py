@@ -22,9 +22,9 @@ from riferimento import atteso  # noqa: E402
 TEST_CPP = ("tests/calcrun/test_pushover.cpp",)
 
 P = -5000.0
-for e, m_cpp in ((100.0, 500000.0), (-60.0, -300000.0)):
+for e in (100.0, -60.0):
     rx, rz = e, 0.0
     Fx, Fz = 0.0, P
     My = rz * Fx - rx * Fz
     print("e = %+.0f cm: foot moment %.0f daN cm" % (e, My))
-    atteso("momento al piede", My, m_cpp, 1e-6)
+    atteso("momento al piede", My, [500000.0, -300000.0], 1e-6)

@@ -113,4 +113,5 @@ ko = rigidezza_laterale("oltre la zona")
 print("K linear %.4f, segment within the zone %.4f, hinge past the zone %.4f daN/cm" % (kl, kz, ko))
 print("  within the zone - linear: %.2e; past the zone - linear: %.2e (relative)" % (kz / kl - 1, ko / kl - 1))
 atteso("rigidezza laterale, cerniera a fine zona", kz, 65261.8588, 1e-3)
-atteso("rigidezza laterale, cerniera oltre la zona", ko, 65372.0990, 1e-3)
+# The figure before, which the test's comment states.
+assert abs(ko - 65372.0990) < 1e-3, ko
