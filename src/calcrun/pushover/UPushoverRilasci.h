@@ -8,10 +8,10 @@
 // when the zone is as long as the segment's flexible length
 // (LunghezzaSegmentoRilascio), which the segment then takes from the zone;
 // without such a zone, that length inside the member. The member then runs
-// from that node, and the
-// short release segment between the structure's node and the release node
-// becomes a release element, a beam-with-hinges whose hinge at the release
-// node is an aggregated section of six elastic springs. A released freedom's
+// from that node, and the short release segment between the structure's
+// node and the release node becomes a release element, a beam-with-hinges
+// whose hinge at the release node is an aggregated section of six elastic
+// springs. A released freedom's
 // spring is the end connection of the linear solver (no stiffness for a
 // hinge, v/(1 − v) times the end stiffness for a fixity factor v); a
 // restrained freedom's is RigidezzaBloccataNL. Through a hinge of length

@@ -130,11 +130,10 @@ public:
     // G·A and the member's G·J, and their aggregated section. A is the area
     // of the shear springs: the member's shear area where its elements
     // deform in shear, so that an uncracked hinge is as stiff in shear as
-    // the member. With
-    // `sforzoNormale` the fibre section is read at that axial force held
-    // (a beam's hinge at its gravity axial force), the member carrying its
-    // axial force elastically. Tags are taken whether or not the chain flag
-    // lets the calls through.
+    // the member. With `sforzoNormale` the fibre section is read at that
+    // axial force held (a beam's hinge at its gravity axial force), the
+    // member carrying its axial force elastically. Tags are taken whether or
+    // not the chain flag lets the calls through.
     void CreaSezioneFibre(TEstrApp estremo, int matPrincipale, int matSecondario, int matRinfPrincipale,
                           int matRinfSecondario, double Vy, double Vz, double G, double A, double J, int& tagSezione,
                           int& tagTaglio, std::optional<double> sforzoNormale = std::nullopt);
