@@ -1004,10 +1004,13 @@ const corlin::TVetStruAsteDati* ForzePassoGravita()
 // rotation in its vertical plane released) and, in the second case, to both.
 // The release makes a short segment between the head and the member's
 // release node, and the beam end's rigid zone moves onto it: the zone's
-// load reaches the head there too. Elastic members: the pre-run's column
-// forces are the displacement method's, with the hinge where the release
-// node puts it (riferimenti/portale_cerniera_zone_rigide.py; 5 daN from
-// the linear model's hinge at the flexible end), and the feet carry the
+// load reaches the head there too. The release node stands at the end of
+// the zone, where the linear model releases the end. Elastic members: the
+// pre-run's column forces are the displacement method's
+// (riferimenti/portale_cerniera_zone_rigide.py; the segment's 1 cm of
+// elastic beam within the zone moves them by 0.003 daN from the linear
+// model's; with the hinge 1 cm past the zone, as before, the left foot
+// read -7 779.89, 5.1 daN off), and the feet carry the
 // whole gravity load, 2 P + q L + 2 g h = -16 200 daN. The concrete
 // portal's push at its gravity step: the same total by equilibrium.
 // Before, each hinged end lost the load of its zone, q b = 300 daN: the
@@ -1018,7 +1021,7 @@ TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
         bool cernieraJ;
         double sinistro, destro;
     } casi[] = {
-        {false, -7779.8946, -8420.1054},
+        {false, -7774.7871, -8425.2129},
         {true, -8100.0, -8100.0},
     };
     // With both ends hinged no fibre hinge bends under gravity, no stage
@@ -1060,7 +1063,7 @@ TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
                 // The pre-run, elastic as the reference.
                 const double piedi[2] = {caso.sinistro, caso.destro};
                 for (int i : {1, 2})
-                    EXPECT_NEAR(r.SforzoNormaleIniziale[size_t(i)], piedi[i - 1], 1e-4 * 8100) << i;
+                    EXPECT_NEAR(r.SforzoNormaleIniziale[size_t(i)], piedi[i - 1], 0.05) << i;
                 EXPECT_NEAR(r.SforzoNormaleIniziale[1] + r.SforzoNormaleIniziale[2], -16200.0, 1e-6 * 16200);
                 continue;
             }
@@ -1073,6 +1076,100 @@ TEST(Pushover, PortaleConCernieraEZoneRigideComeIlModelloLineare)
             EXPECT_NEAR(-gravita->at(1)[0] - gravita->at(2)[0], -16200.0, 0.5);
             EXPECT_NEAR(r.SforzoNormaleIniziale[1] + r.SforzoNormaleIniziale[2], -16200.0, 1e-6 * 16200);
         }
+}
+
+// The portal above with a rigid floor and no gravity load, elastic, its
+// beam hinged to the left column: the hinge's release node stands at the
+// end of the beam's rigid zone, and the first point of the capacity curve
+// (base shear over the floor's displacement) is the displacement method's
+// lateral stiffness with the end released there, as in the linear model,
+// 65 261.8588 daN/cm (riferimenti/portale_cerniera_spinta.py). The
+// segment past the zone, as before, made it 65 372.0990.
+TEST(Pushover, PortaleConCernieraNellaZonaRigidaPrimoPuntoDellaCurva)
+{
+    Telaio t = PortaleTraveDebole();
+    for (auto& n : t.m.Nodi)
+        n.CaricoZ = 0;
+    for (int i : {1, 2, 3}) {
+        auto& a = t.m.Aste[size_t(i)];
+        a.Materiale = 3;
+        a.ModuloElastico = 300000;
+        a.ZonaRigidaI = i == 3 ? 30 : 0;
+        a.ZonaRigidaJ = i == 3 ? 30 : 25;
+    }
+    t.m.Aste[3].VincInt[2 * 4] = 0; // rotation about local y at end I
+    ConImpalcati(t);
+    TPreferenzePushover pref = PreferenzePortale();
+    pref.PassoSpostamento = 0.05f;
+    TListaMsgErr msg;
+    bool terminato = false;
+    TPushover drv(t.m, pref, msg, terminato);
+    drv.EseguiAnalisiPushover(DirezioneX(), "");
+    ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+    ASSERT_EQ(t.m.SegmentiRilascio.size(), 2u);
+    const auto& r = t.m.Nodi[size_t(t.m.IndNodiZL_Eini[3])];
+    EXPECT_NEAR(r.X, 30, 1e-9);
+    EXPECT_NEAR(r.Z, 300, 1e-9);
+    const auto& c = Dati().CurvaCapacita;
+    double k = 0;
+    for (const auto& p : c)
+        if (p.X > 1e-6) {
+            k = p.Y / p.X;
+            break;
+        }
+    EXPECT_NEAR(k, 65261.8588, 1e-5 * 65261.8588);
+}
+
+// A concrete cantilever 300 high whose head is a joint's rigid body (its
+// point at the column's top) holding a second node e along X from it, which
+// carries P = -5000 daN: the body's engine node takes the load with its
+// transfer moment P·e, and the foot's moment at the push's gravity step is
+// the statics' P·e (riferimenti/mensola_corpo_rigido_carico.py; the
+// column's own transformation is linear, no P-delta). Before, the load
+// reached the body's point without its moment: the foot carried none.
+// The pre-run's axial force is P whatever the arm.
+TEST(Pushover, CorpoRigidoTrasportaIlMomentoDelCarico)
+{
+    const struct {
+        double e, momento;
+    } casi[] = {{100, 500000}, {-60, -300000}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.e);
+        TAstaPushover a;
+        a.Sezione = {30, 40, 4, Barre(30, 40, 4, 3, 2.01, 16), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+        auto m = calcrun::mensola::MensolaPushover(a, 300, 0);
+        TMasterPushover corpo;
+        corpo.Tipo = 2;
+        corpo.Z = 300;
+        corpo.Piano = 1;
+        corpo.Vincoli = {0, 1, 0, 1, 0, 1};
+        corpo.FxSismica = 1;
+        corpo.Massa = 1;
+        m.Master.push_back(corpo);
+        m.Nodi[2].Master = 1;
+        TNodoPushover n;
+        n.X = c.e;
+        n.Z = 300;
+        n.Piano = 1;
+        n.Master = 1;
+        n.CaricoZ = -5000;
+        m.Nodi.push_back(n);
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.05f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+        EXPECT_NEAR(drv.Risultati().SforzoNormaleIniziale[1], -5000.0, 1e-3);
+        const auto* gravita = ForzePassoGravita();
+        ASSERT_NE(gravita, nullptr);
+        // The end forces on the column: the moment about local y at its
+        // foot and at its head, no shear.
+        EXPECT_NEAR(gravita->at(1)[4], c.momento, 1e-6 * 500000);
+        EXPECT_NEAR(gravita->at(1)[10], -c.momento, 1e-6 * 500000);
+        EXPECT_NEAR(gravita->at(1)[0], 5000, 1e-3);
+    }
 }
 
 // The portal with its right column 100 cm taller, so that the beam rises
@@ -1519,6 +1616,65 @@ TEST(Pushover, TelaioCaricatoFinoAlDecadimentoDelTaglio)
         for (const auto& q : c)
             if (q.X >= riferimento.front().X && q.X <= riferimento.back().X)
                 EXPECT_NEAR(q.Y, TaglioAInterpolazione(riferimento, q.X), 0.03 * c[iPicco].Y) << q.X;
+    }
+}
+
+// The stop rule past the peak, on the frame under six times the gravity
+// load of the test above, in steps of 0.25 cm: with the drop asked for
+// (15, 20 and 30 % of the peak) the push goes on past the peak, every point
+// but the last stands at or above the drop from the peak reached so far, the
+// last is the first below it and stays on the curve, and the curve ends by
+// the drop; a larger drop takes the push further. Without it the curve ends
+// at its peak: the first point below the peak is dropped. (The peak,
+// 33 865 daN, at the 21st point, 5.25 cm; 15 %: 36 points, to 9.00 cm;
+// 20 %: 41, to 10.25 cm; 30 %: 51, to 12.75 cm; at its peak: 21.)
+TEST(Pushover, OltreIlPiccoFinoAlDecadimentoChiesto)
+{
+    const struct {
+        bool arresto;
+        int perc;
+    } casi[] = {{true, 15}, {true, 20}, {true, 30}, {false, 15}};
+    size_t puntiPrima = 0;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.arresto ? "decadimento " + std::to_string(caso.perc) + " %" : std::string("al picco"));
+        Telaio t = TelaioTrePiani(-30000);
+        TPreferenzePushover pref;
+        pref.UsaPassoSpostamento = 1;
+        pref.PassoSpostamento = 0.25f;
+        pref.ArrestoDecadimentoTaglio = caso.arresto;
+        pref.PercDecadimentoTaglio = uint8_t(caso.perc);
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(t.m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        const auto& log = drv.Risultati().LogMotore;
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << log;
+        const auto& c = Dati().CurvaCapacita;
+        ASSERT_GT(c.size(), 2u) << log;
+        size_t iPicco = 0;
+        for (size_t i = 0; i < c.size(); ++i)
+            if (c[i].Y > c[iPicco].Y)
+                iPicco = i;
+        std::printf("%s %d %%: %zu points, peak %.1f daN at point %zu (%.2f cm), end %.2f cm at %.1f %%\n",
+                    caso.arresto ? "drop" : "peak", caso.perc, c.size(), c[iPicco].Y, iPicco + 1, c[iPicco].X,
+                    c.back().X, 100 * c.back().Y / c[iPicco].Y);
+        if (!caso.arresto) {
+            EXPECT_EQ(iPicco + 1, c.size());
+            EXPECT_EQ(Dati().FineCurva, corlin::TFineCurvaNL::Picco);
+            continue;
+        }
+        const double resta = 1 - caso.perc / 100.0;
+        EXPECT_LT(iPicco + 1, c.size());
+        double vMax = 0;
+        for (size_t i = 0; i + 1 < c.size(); ++i) {
+            vMax = std::max(vMax, c[i].Y);
+            EXPECT_GE(c[i].Y, resta * vMax) << "punto " << i + 1 << " a " << c[i].X << " cm";
+        }
+        EXPECT_LT(c.back().Y, resta * c[iPicco].Y);
+        EXPECT_EQ(Dati().FineCurva, corlin::TFineCurvaNL::DecadimentoTaglio);
+        EXPECT_TRUE(drv.Risultati().Valutata);
+        EXPECT_GT(c.size(), puntiPrima);
+        puntiPrima = c.size();
     }
 }
 

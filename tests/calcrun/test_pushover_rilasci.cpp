@@ -173,6 +173,60 @@ TEST(PushoverRilasci, MensolaTozzaConDeformazioneATaglio)
     }
 }
 
+// A squat steel cantilever with fibre hinges at both ends (HE 200 B without
+// its fillets, h = 60, bent about its strong axis), its solver section's
+// shear area the whole area and then half of it; a solid bar with the
+// rectangle's 5/6 (CalculiX's solid model of it is 3 % stiffer, its clamped
+// ends restraining the section's warping). Before yield the hinges
+// are elastic, so its initial stiffness is the Timoshenko cantilever's,
+// 1/(h³/3EI + h/(G As)), whatever the hinge lengths
+// (riferimenti/mensola_acciaio_taglio_cerniere.py): the hinges' shear
+// springs take the member's shear area. They took the whole area, so with
+// half of it the hinge lengths were stiffer in shear than the member
+// (132 953 against 122 076 here, 9 % too stiff).
+TEST(PushoverRilasci, MensolaInAcciaioCerniereATaglioComeLAsta)
+{
+    // The profile (kind, dimensions, centroid), the solver section's shear
+    // area over its area, the closed form.
+    const struct {
+        uint8_t tipo;
+        std::array<double, 6> d;
+        double xG, yG, quota, rigidezza;
+    } casi[] = {
+        {3, {20, 20, 20, 0.9, 1.5, 1.5}, 10, 10, 1.0, 138791.33},
+        {3, {20, 20, 20, 0.9, 1.5, 1.5}, 10, 10, 0.5, 122076.41},
+        // A solid bar 20 × 30, 30 along the push, with a rectangle's 5/6.
+        {8, {20, 0, 30, 0, 0, 0}, 10, 15, 5.0 / 6.0, 1098326.4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.quota);
+        TModelloPushover acciai;
+        acciai.Acciai.push_back({4500, 5400, 4500, 2e6, 75, false, false});
+        acciai.AcciaiStrutturali.push_back({2.1e6, 2750, 2750, 150});
+        TAstaPushover a;
+        a.Materiale = 2;
+        a.Profilo.Tipo = c.tipo;
+        a.Profilo.d = c.d;
+        a.Profilo.xG = c.xG;
+        a.Profilo.yG = c.yG;
+        // Only the ratio of the solver section's shear area to its area counts.
+        a.Elastica.A = 1;
+        a.Elastica.As = c.quota;
+        auto m = mensola::Mensola(acciai, a, 60, 0);
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.001f;
+        pref.DimensioneFibra = 0.5;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(corlin::DirAnalisiNL(0, true, 1, 1, 0), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
+        const auto& lp = corlin::FeCalcolo_Nl_Dati.LunghezzeCernieraNL[1];
+        ASSERT_GT(lp[0] + lp[1], 0.1 * 60) << "hinges too short to show their shear";
+        EXPECT_NEAR(RigidezzaIniziale(), c.rigidezza, 2e-3 * c.rigidezza);
+    }
+}
+
 TEST(PushoverRilasci, NodiESegmentiDiRilascio)
 {
     auto m = Trave(600, 0.0);
@@ -180,8 +234,11 @@ TEST(PushoverRilasci, NodiESegmentiDiRilascio)
     PreparaRilasciPushover(m);
     ASSERT_EQ(m.Nodi.size(), 5u);
     const auto& r = m.Nodi[4];
-    // 1 % of the flexible length (280 cm), at most 1 cm, inside the rigid zone.
-    EXPECT_NEAR(r.X, 600 - 20 - 1, 1e-9);
+    // At the end of the rigid zone, where the linear solver releases the
+    // end (it stood 1 cm past it): the segment's flexible length, 1 % of
+    // the member's flexible length (280 cm) and at most 1 cm, lies within
+    // the zone.
+    EXPECT_NEAR(r.X, 600 - 20, 1e-9);
     EXPECT_EQ(r.Piano, -1);
     EXPECT_EQ(r.NodoOrigine, 3);
     EXPECT_EQ(NodoStruttura(m, 4), 3);
@@ -193,10 +250,26 @@ TEST(PushoverRilasci, NodiESegmentiDiRilascio)
     const auto& s = m.SegmentiRilascio[1];
     EXPECT_EQ(s.NodoI, 4);
     EXPECT_EQ(s.NodoJ, 3);
-    EXPECT_EQ(s.ZonaRigidaJ, 20);
+    EXPECT_EQ(s.ZonaRigidaJ, 19);
+    EXPECT_EQ(s.ZonaRigidaAsta, 20);
     // A second preparation changes nothing.
     PreparaRilasciPushover(m);
     EXPECT_EQ(m.Nodi.size(), 5u);
+    // A zone shorter than the segment's flexible length cannot hold it: the
+    // release node past the zone, by that length.
+    const struct {
+        double zona, x, rigida;
+    } casi[] = {{20, 580, 19}, {1, 599, 0}, {0.5, 598.5, 0.5}, {0, 599, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.zona);
+        auto t = Trave(600, 0.0);
+        t.Aste[2].ZonaRigidaJ = c.zona;
+        PreparaRilasciPushover(t);
+        ASSERT_EQ(t.Nodi.size(), 5u);
+        EXPECT_NEAR(t.Nodi[4].X, c.x, 1e-9);
+        EXPECT_NEAR(t.SegmentiRilascio[1].ZonaRigidaJ, c.rigida, 1e-12);
+        EXPECT_EQ(t.SegmentiRilascio[1].ZonaRigidaAsta, c.zona);
+    }
     // The springs: the released rotation the least stiffness, the others blocked.
     TElasticaPushover e{E, G, 900, 1000, I, I};
     const auto molle = MolleRilascio(m.Aste[2], e, false, 280, 1);

@@ -374,6 +374,20 @@ struct TElasticaSezione {
     double As = 0; // shear area (0: rigid in shear)
 };
 
+// The area of a hinge's shear springs: the member's shear area when its
+// elements deform in shear, so that an uncracked hinge is as stiff in shear
+// as the length of member it stands on (the element takes the hinge's
+// flexibility in place of the elastic one over the hinge length); springs of
+// the whole area beside an interior of a smaller shear area made the hinge
+// lengths stiffer in shear than the member. The springs break at the end's
+// resistance whatever their area: their strain bound is the resistance over
+// their stiffness. Without a shear area the interior is rigid in shear and
+// the springs take the whole area.
+double AreaMolleTaglio(const TElasticaSezione& e)
+{
+    return e.As > 0 ? e.As : e.A;
+}
+
 TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
 {
     if (a.Ruolo != TRuoloAstaPushover::Telaio && a.Elastica.E > 0) {
@@ -469,6 +483,26 @@ void NodiSuCorpiRigidi(const TModelloPushover& m, std::vector<bool>& snm, std::v
     }
     for (size_t mm = 1; mm < nm; ++mm)
         att[mm] = (m.Master[mm].Tipo == 2 || m.Master[mm].Tipo == 3) && conta[mm] > 0;
+}
+
+// A load (forces, moments) at node n as the engine node that stands for it
+// takes it: a node a rigid body stands for (`snm`, NodiSuCorpiRigidi) loads
+// the body's engine node, at the body's point, with the moment of the force
+// about that point (the arm from the body to the node) added to its own. A
+// load off the body's point lost that moment, F·e.
+std::array<double, 6> CaricoAlNodoMotore(const TModelloPushover& m, const std::vector<bool>& snm, size_t n,
+                                         std::array<double, 6> F)
+{
+    if (n >= snm.size() || !snm[n])
+        return F;
+    const auto& nd = m.Nodi[n];
+    const auto& mn = m.Master[size_t(nd.Master)];
+    const auto& corpo = mn.Tipo == 3 ? m.Master[size_t(mn.Padre)] : mn;
+    const double ex = nd.X - corpo.X, ey = nd.Y - corpo.Y, ez = nd.Z - corpo.Z;
+    F[3] += ey * F[2] - ez * F[1];
+    F[4] += ez * F[0] - ex * F[2];
+    F[5] += ex * F[1] - ey * F[0];
+    return F;
 }
 
 } // namespace
@@ -573,9 +607,12 @@ void TPushover::AnalisiSforziNormali()
     ok = ok && pre.Aggiungi_TimeSerie_Lineare(1) && pre.Aggiungi_Carico_Plain_Start(1, 1);
     for (size_t n = 1; n < nn && ok; ++n) {
         const auto& nd = m_.Nodi[n];
-        if (nd.CaricoX != 0 || nd.CaricoY != 0 || nd.CaricoZ != 0 || nd.MomentiGravita != std::array<double, 3>{})
-            ok = pre.Aggiungi_Carico_Plain_Load(tagNodi[n], nd.CaricoX, nd.CaricoY, nd.CaricoZ, nd.MomentiGravita[0],
-                                                nd.MomentiGravita[1], nd.MomentiGravita[2]);
+        if (nd.CaricoX != 0 || nd.CaricoY != 0 || nd.CaricoZ != 0 || nd.MomentiGravita != std::array<double, 3>{}) {
+            const auto F = CaricoAlNodoMotore(m_, snm, n,
+                                              {nd.CaricoX, nd.CaricoY, nd.CaricoZ, nd.MomentiGravita[0],
+                                               nd.MomentiGravita[1], nd.MomentiGravita[2]});
+            ok = pre.Aggiungi_Carico_Plain_Load(tagNodi[n], F[0], F[1], F[2], F[3], F[4], F[5]);
+        }
     }
     for (int i : elementi) {
         const auto& a = m_.Aste[i];
@@ -601,7 +638,7 @@ void TPushover::AnalisiSforziNormali()
         if (a.Ruolo != TRuoloAstaPushover::Telaio)
             continue;
         for (const auto& z : ZoneRigideAsta(m_, i, zone[size_t(i)])) {
-            const auto f = CaricoZonaRigida(a.CaricoZ, z.d);
+            const auto f = CaricoAlNodoMotore(m_, snm, size_t(z.Nodo), CaricoZonaRigida(a.CaricoZ, z.d));
             if (ok)
                 ok = pre.Aggiungi_Carico_Plain_Load(tagNodi[size_t(z.Nodo)], f[0], f[1], f[2], f[3], f[4], f[5]);
         }
@@ -821,7 +858,7 @@ void TPushover::SezioniAcciaio(int i, std::array<int, 2>& sezioni)
         const auto patch = PatchSezioneFibre(forme, {}, e == 0 ? TEstrApp_Iniziale : TEstrApp_Finale,
                                              {t2, t2, 0, 0}, pref_.DimensioneFibra, pref_.DimensioneFibraLunghi);
         C([&](TFeCalcolo_Nl& fe) { return InviaSezioneFibre(fe, tag, patch, s_->EsitoCostruzioneNL); });
-        sezioni[e] = MolleTaglio(tag, el.G * el.A, el.G * el.J, v[2 * e], v[2 * e + 1], i, e);
+        sezioni[e] = MolleTaglio(tag, el.G * AreaMolleTaglio(el), el.G * el.J, v[2 * e], v[2 * e + 1], i, e);
     }
 }
 
@@ -878,11 +915,12 @@ void TPushover::MaterialiSezioniElementi()
         bool pil = false;
         VettoreTrasformazione(m_, a, pil);
         const bool trave = a.Ruolo == TRuoloAstaPushover::Telaio && !pil && AstaNelPianoDiImpalcatoRigido(m_, a);
-        const auto v = SezioniAstaCA(sz, m_, a, int(i), Lunghezza(m_, a), el.G, el.A, el.J, pref_, ris_,
+        const double As = AreaMolleTaglio(el);
+        const auto v = SezioniAstaCA(sz, m_, a, int(i), Lunghezza(m_, a), el.G, As, el.J, pref_, ris_,
                                      s_->tagAcciaio, trave);
         sezioni[i] = {sz.SezioneNLIniziale[i], sz.SezioneNLFinale[i]};
         for (std::size_t k = 0; k < 4; ++k)
-            s_->rotturaTaglio[i][k] = el.G * el.A > 0 ? v[k] / (el.G * el.A) : 0;
+            s_->rotturaTaglio[i][k] = el.G * As > 0 ? v[k] / (el.G * As) : 0;
     }
     if (terminato_)
         return;
@@ -1158,8 +1196,10 @@ void TPushover::CarichiGravita()
         if ((nd.CaricoX != 0 || nd.CaricoY != 0 || nd.CaricoZ != 0 || nd.MomentiGravita != std::array<double, 3>{}) &&
             D_.TagNodiNL[n] > 0)
             C([&](TFeCalcolo_Nl& f) {
-                return f.Aggiungi_Carico_Plain_Load(D_.TagNodiNL[n], nd.CaricoX, nd.CaricoY, nd.CaricoZ,
-                                                    nd.MomentiGravita[0], nd.MomentiGravita[1], nd.MomentiGravita[2]);
+                const auto F = CaricoAlNodoMotore(m_, s_->NodoSuMaster, n,
+                                                  {nd.CaricoX, nd.CaricoY, nd.CaricoZ, nd.MomentiGravita[0],
+                                                   nd.MomentiGravita[1], nd.MomentiGravita[2]});
+                return f.Aggiungi_Carico_Plain_Load(D_.TagNodiNL[n], F[0], F[1], F[2], F[3], F[4], F[5]);
             });
     }
     for (size_t i = 1; i < m_.Aste.size(); ++i) {
@@ -1189,7 +1229,7 @@ void TPushover::CarichiGravita()
             continue;
         for (const auto& z : ZoneRigideAsta(m_, int(i), Offset(m_, a))) {
             const int n = D_.TagNodiNL[size_t(z.Nodo)];
-            const auto F = CaricoZonaRigida(a.CaricoZ, z.d);
+            const auto F = CaricoAlNodoMotore(m_, s_->NodoSuMaster, size_t(z.Nodo), CaricoZonaRigida(a.CaricoZ, z.d));
             if (n > 0)
                 C([&](TFeCalcolo_Nl& f) {
                     return f.Aggiungi_Carico_Plain_Load(n, F[0], F[1], F[2], F[3], F[4], F[5]);

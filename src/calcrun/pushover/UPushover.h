@@ -223,11 +223,16 @@ struct TAstaPushover {
 
 // A short piece of a member between the structure's node and the member's
 // release node: its release element carries the release's springs.
+// It lies in the member's rigid zone at that end when the zone is at least
+// its flexible length: the release node, and with it the hinge, then stand
+// at the end of the zone, where the linear solver releases the end; a
+// shorter zone (or none) leaves it past the zone.
 struct TSegmentoRilascioPushover {
     int NodoI = 0, NodoJ = 0; // in the member's direction
     int Asta = 0;             // the member
     bool Inizio = true;       // at the member's end I
-    double ZonaRigidaI = 0, ZonaRigidaJ = 0;
+    double ZonaRigidaI = 0, ZonaRigidaJ = 0; // the segment's own rigid part, at the structure's node
+    double ZonaRigidaAsta = 0; // the member's rigid zone at this end, as the linear solver has it
 };
 
 // The member (index from 1) whose shear springs a step would take past

@@ -162,16 +162,23 @@ void PreparaRilasciPushover(TModelloPushover& m)
             m.Nodi.push_back(n);
             return int(m.Nodi.size()) - 1;
         };
+        // The release node at the end of the rigid zone when the zone holds
+        // the segment's flexible length: the member keeps its whole flexible
+        // length and its hinge sits where the linear solver releases the
+        // end. Past a shorter zone otherwise.
+        auto distanza = [&](double zona) { return zona >= Ls ? zona : zona + Ls; };
         if (ri) {
-            const int r = nuovoNodo(ni, a.ZonaRigidaI + Ls, a.NodoI);
-            m.SegmentiRilascio.push_back({a.NodoI, r, int(i), true, a.ZonaRigidaI, 0});
+            const double d = distanza(a.ZonaRigidaI);
+            const int r = nuovoNodo(ni, d, a.NodoI);
+            m.SegmentiRilascio.push_back({a.NodoI, r, int(i), true, d - Ls, 0, a.ZonaRigidaI});
             m.IndNodiZL_Eini[i] = r;
             a.NodoI = r;
             a.ZonaRigidaI = 0;
         }
         if (rj) {
-            const int r = nuovoNodo(nj, -(a.ZonaRigidaJ + Ls), a.NodoJ);
-            m.SegmentiRilascio.push_back({r, a.NodoJ, int(i), false, 0, a.ZonaRigidaJ});
+            const double d = distanza(a.ZonaRigidaJ);
+            const int r = nuovoNodo(nj, -d, a.NodoJ);
+            m.SegmentiRilascio.push_back({r, a.NodoJ, int(i), false, 0, d - Ls, a.ZonaRigidaJ});
             m.IndNodiZL_Efin[i] = r;
             a.NodoJ = r;
             a.ZonaRigidaJ = 0;
@@ -234,7 +241,7 @@ int AggiungiElementoRilascio(corlin::TFeCalcolo_Nl& fe, bool& esito, const TMode
                      a.ZonaRigidaI - a.ZonaRigidaJ;
     for (const bool estremo : {true, false})
         if (const int k = GetIndiceZLEstremo(estremo, m, asta, estremo ? m.IndNodiZL_Eini : m.IndNodiZL_Efin))
-            Lmembro -= m.SegmentiRilascio[std::size_t(k)].ZonaRigidaI + m.SegmentiRilascio[std::size_t(k)].ZonaRigidaJ;
+            Lmembro -= m.SegmentiRilascio[std::size_t(k)].ZonaRigidaAsta;
     const auto molle = MolleRilascio(a, e, inizio, Lmembro, Ls);
     std::vector<int> materiali, codici;
     for (std::size_t k = 0; k < 6; ++k) {

@@ -4,11 +4,14 @@
 // A member end with a release (a hinge, or a partial restraint the user gave
 // as a fixity factor or a spring) cannot be the end of a fibre element: its
 // fibre hinge would carry a moment the release does not. Before the model is
-// built, each released end gets a release node a short way inside the member
-// (LunghezzaSegmentoRilascio): the member then runs from that node, and the
-// short release segment between the structure's node and the release node
-// becomes a release element, a beam-with-hinges whose hinge at the release
-// node is an aggregated section of six elastic springs. A released freedom's
+// built, each released end gets a release node at the end of its rigid zone
+// when the zone is as long as the segment's flexible length
+// (LunghezzaSegmentoRilascio), which the segment then takes from the zone;
+// without such a zone, that length inside the member. The member then runs
+// from that node, and the short release segment between the structure's
+// node and the release node becomes a release element, a beam-with-hinges
+// whose hinge at the release node is an aggregated section of six elastic
+// springs. A released freedom's
 // spring is the end connection of the linear solver (no stiffness for a
 // hinge, v/(1 − v) times the end stiffness for a fixity factor v); a
 // restrained freedom's is RigidezzaBloccataNL. Through a hinge of length

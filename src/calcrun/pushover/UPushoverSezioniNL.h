@@ -127,11 +127,13 @@ public:
     // Sends the shapes of FormeSezione belonging to `estremo` and the bars of
     // FerriSezione as one fibre section, then its shear springs (breaking at
     // Vy along local y and Vz along local z) and its torsion spring, made of
-    // the member's G·A and G·J, and their aggregated section. With
-    // `sforzoNormale` the fibre section is read at that axial force held
-    // (a beam's hinge at its gravity axial force), the member carrying its
-    // axial force elastically. Tags are taken whether or not the chain flag
-    // lets the calls through.
+    // G·A and the member's G·J, and their aggregated section. A is the area
+    // of the shear springs: the member's shear area where its elements
+    // deform in shear, so that an uncracked hinge is as stiff in shear as
+    // the member. With `sforzoNormale` the fibre section is read at that
+    // axial force held (a beam's hinge at its gravity axial force), the
+    // member carrying its axial force elastically. Tags are taken whether or
+    // not the chain flag lets the calls through.
     void CreaSezioneFibre(TEstrApp estremo, int matPrincipale, int matSecondario, int matRinfPrincipale,
                           int matRinfSecondario, double Vy, double Vz, double G, double A, double J, int& tagSezione,
                           int& tagTaglio, std::optional<double> sforzoNormale = std::nullopt);
@@ -190,6 +192,7 @@ void FormeStrisceFrpNL(TFormeSezione& forme, const TRinforzoNL* r, double H1, do
 // not one the beam can count on. Columns, walls and the members no floor
 // holds (rafters, levels without a rigid floor) keep the axial force of the
 // push.
+// A: the area of the shear springs (see CreaSezioneFibre).
 // Returns the shear resistances V1, V2 of end I and of end J.
 std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover& m, const TAstaPushover& a, int i,
                                     double L, double G, double A, double J, const TPGA_PreferenzeCalcoloNL& pref,

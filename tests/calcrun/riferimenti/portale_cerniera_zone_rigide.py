@@ -20,11 +20,14 @@ each foot carries half of it (-8 100). With the left end alone hinged the
 split follows the frame's stiffness: displacement method, the hinge a
 release of the rotation (static condensation of the member end).
 
-The pushover puts a released end's hinge on a release node 1 % of the
-flexible length (at most 1 cm) inside the member, past its rigid zone: the
-hinge at b + Ls, a short segment rigidly fixed to the head in between.
-Solved both with the hinge there (the test's figures) and at b (the linear
-model); they differ by far less than the tolerance of the test.
+The pushover puts a released end's hinge on a release node at the end of
+the rigid zone, where the linear model releases the end: a short segment
+from the head, rigid over b - Ls and elastic over Ls = 1 % of the flexible
+length (at most 1 cm), the hinge at b; the beam keeps its whole flexible
+length. Solved so (the test's figures), as the linear model (the hinge at
+b, no segment: they differ by the segment's 1 cm of elastic beam within
+the zone, 0.002 daN) and as the pushover had it before (the segment past
+the zone, the hinge at b + Ls: 5.1 daN off the linear model).
 """
 import os as _os
 import sys as _sys
@@ -76,9 +79,10 @@ def condensa(k, f0, rilasciati):
     return kc, fc
 
 
-def risolvi(cerniere, Ls):
-    """cerniere: the beam ends hinged (0 left, 1 right); Ls the distance of
-    each hinge from the flexible end of the beam."""
+def risolvi(cerniere, Ls, nellaZona=True):
+    """cerniere: the beam ends hinged (0 left, 1 right); Ls the segment's
+    elastic length, within the zone (the hinge at b) or past it (at b + Ls);
+    0: the linear model."""
     xy = [(0, 0), (L, 0), (0, h), (L, h)]
     # (i, j, A, I, zone at i, zone at j, load along the axis, across, released end freedoms)
     membri = [(0, 2, Ac, Ic, 0, c, g, 0, ()), (1, 3, Ac, Ic, 0, c, g, 0, ())]
@@ -90,14 +94,15 @@ def risolvi(cerniere, Ls):
         # A release segment from the head (its zone b) to the release node,
         # the hinge at that node; the beam from node to node.
         ni, nj, zi, zj = 2, 3, b, b
+        d = b if nellaZona else b + Ls
         if 0 in cerniere:
-            xy.append((b + Ls, h))
+            xy.append((d, h))
             ni, zi = len(xy) - 1, 0
-            membri.append((2, ni, At, It, b, 0, 0, q, (5,)))
+            membri.append((2, ni, At, It, d - Ls, 0, 0, q, (5,)))
         if 1 in cerniere:
-            xy.append((L - b - Ls, h))
+            xy.append((L - d, h))
             nj, zj = len(xy) - 1, 0
-            membri.append((nj, 3, At, It, 0, b, 0, q, (2,)))
+            membri.append((nj, 3, At, It, 0, d - Ls, 0, q, (2,)))
         membri.append((ni, nj, At, It, zi, zj, 0, q, ()))
     n = len(xy)
     K = np.zeros((3 * n, 3 * n))
@@ -147,10 +152,12 @@ atteso("lunghezza del segmento di rilascio", Ls, 1.0, 1e-12)
 for cerniere in ((0,), (0, 1)):
     piedi = risolvi(cerniere, Ls)
     lineare = risolvi(cerniere, 0.0)
-    print(cerniere, "feet %.4f %.4f (linear model %.4f %.4f)" % (piedi[0], piedi[1], lineare[0], lineare[1]))
+    prima = risolvi(cerniere, Ls, nellaZona=False)
+    print(cerniere, "feet %.4f %.4f (linear model %.4f %.4f; hinge past the zone %.4f %.4f)"
+          % (piedi[0], piedi[1], lineare[0], lineare[1], prima[0], prima[1]))
     assert abs(sum(piedi) - totale) < 1e-6, piedi
-    assert all(abs(a - b_) < 5e-4 * abs(totale) for a, b_ in zip(piedi, lineare)), (piedi, lineare)
-    atteso("sforzo normale al piede del pilastro sinistro", piedi[0], [-7779.8946, -8100.0], 1e-3)
-    atteso("sforzo normale al piede del pilastro destro", piedi[1], [-8420.1054, -8100.0], 1e-3)
+    assert all(abs(a - b_) < 1e-6 * abs(totale) for a, b_ in zip(piedi, lineare)), (piedi, lineare)
+    atteso("sforzo normale al piede del pilastro sinistro", piedi[0], [-7774.7871, -8100.0], 1e-3)
+    atteso("sforzo normale al piede del pilastro destro", piedi[1], [-8425.2129, -8100.0], 1e-3)
     # Before: the release segments' zones lost their load, q b each.
     print("  before: feet short by %.1f daN in all" % (-q * b * len(cerniere)))
