@@ -18,6 +18,9 @@
 #include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "checks/global/UStatistichePGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -1409,3 +1412,48 @@ INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
                          ::testing::Values(TModoEsistente::Predefinito, TModoEsistente::SLDElementi,
                                            TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto,
                                            TModoEsistente::RotazioniSLD, TModoEsistente::SLCElementi));
+
+// The step's phase of the elevation spans counts the failures of their
+// second check with the bars their lines lay: at λ 2.5 four spans of the
+// assessed framed example hold with their sections' counts and fail bar by
+// bar at a column's face (tests/checks/test_campate_barre_passo_pga.cpp,
+// riferimenti/campata_passo_pga_filo.py); the step counts them as bending
+// failures, besides those its phase found, and names no span unchecked.
+TEST(PassoPGA, CampateFalliteBarraPerBarraContateDalPasso)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "calcrun_passo_pga_campate_barre", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Sito.qX = d.Sito.qY = 2.5f;
+            d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+            d.Codici.TipoAnalisi = 1;
+        });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(e.Base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(e.Base + ".prefCalPGA");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    auto s = ServiziPassoPGA(e.Modello, e.Calcolo, pga, e.Base, {}, 2);
+    TFallimentiPGA f;
+    s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerCampateElev, {2.5, 2.5}, false, false, f);
+    // The records as the step left them: those failed in bending.
+    int flessione = 0, falliteBarre = 0;
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+        c->FileRead(i);
+        if (c->Mat_CA.PreFle(0).CodiceSlu(1) != 0)
+            ++flessione;
+        if (const auto* g = c->Mat_CA.SezioniBarre[0].Governante(); g && g->Coeff < 1)
+            ++falliteBarre;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_EQ(falliteBarre, 4);
+    EXPECT_EQ(flessione, 4);
+    EXPECT_EQ(f.VettTipoVerErr[0], flessione);
+    EXPECT_TRUE(f.VettTipoVerEff[0]);
+    EXPECT_EQ(f.NonVerificati, 0);
+}

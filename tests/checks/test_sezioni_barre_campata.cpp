@@ -400,7 +400,7 @@ TEST(SezioniBarreCampata, LaCampataNonVerificataBarraPerBarraLoDice)
         bool barre, traliccio, frp, posate, nota;
     };
     const TCaso casi[] = {{"linea inclinata", false, false, false, true, true},
-                          {"trave a traliccio", true, true, false, true, true},
+                          {"trave a traliccio", true, true, false, true, false},
                           {"rinforzo FRP", true, false, true, true, true},
                           {"barre posate verificate", true, false, false, true, false},
                           {"barre date", false, false, false, false, false}};
@@ -443,6 +443,60 @@ TEST(SezioniBarreCampata, LaCampataNonVerificataBarraPerBarraLoDice)
             EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Valore, "non verificata barra per barra");
             EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Esito, EsitoRigaSemplice);
         }
+    }
+}
+
+// A lattice beam's bars are checked bar by bar at its ends, where the span's
+// check checks them, with the steel they develop there; the lattice carries
+// the span between. The 3 D16 stub over the middle support reaching it
+// unanchored develops nothing at its end: the end section holds 2 D16
+// (4.02 cm²) against M = -qL²/8, ratio 0.4437, where the section's five
+// bars passed it at 1.0773. Anchored in the support, the stub develops its
+// whole steel: 1.0773 bar by bar too. Reference:
+// riferimenti/sezioni_barre_campata.py.
+TEST(SezioniBarreCampata, LaTraveATraliccioVerificataBarraPerBarraAgliEstremi)
+{
+    auto in = DueCampate();
+    for (int k = 0; k < 9; ++k)
+        in.FerriSezioni.push_back({4, k >= 7 ? 5 : 2});
+    in.Inferiori = {4, 16};
+    in.Superiori = {2, 16};
+    in.SezioniTraliccio.assign(9, 1);
+    in.SezioniTraliccio.front() = in.SezioniTraliccio.back() = 0;
+    {
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        EXPECT_TRUE(VerificaCampataCA(in, *cam, out)) << out.Messaggio;
+        EXPECT_NEAR(out.CoeffFlessione, 1.0773, 0.003 * 1.0773);
+        EXPECT_FALSE(out.SezioniBarreVerificate);
+    }
+    struct TCaso {
+        const char* nome;
+        bool ancorata;
+        double coeff, asSup;
+        bool verificata;
+    };
+    for (const auto& k : {TCaso{"moncone non ancorato all'appoggio", false, 0.4437, 4.0212, false},
+                          TCaso{"moncone ancorato", true, 1.0773, 10.0531, true}}) {
+        SCOPED_TRACE(k.nome);
+        in.Barre = BarreDueCampate();
+        in.Barre[2].AncorataFine = k.ancorata;
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        EXPECT_EQ(VerificaCampataCA(in, *cam, out), k.verificata) << out.Messaggio;
+        ASSERT_TRUE(out.SezioniBarreVerificate);
+        // The two ends alone, the support axes the span's sections start
+        // and end at.
+        const auto& e = out.SezioniBarre;
+        ASSERT_EQ(e.Sezioni.size(), 2u);
+        EXPECT_FLOAT_EQ(e.Sezioni[0].x, 0.0f);
+        EXPECT_FLOAT_EQ(e.Sezioni[1].x, 500.0f);
+        EXPECT_EQ(e.Governante, 1u);
+        EXPECT_NEAR(e.Sezioni[1].AsSup, k.asSup, 1e-4);
+        EXPECT_NEAR(e.Sezioni[1].MEd, -1562500.0, 0.5);
+        EXPECT_NEAR(e.Coeff, k.coeff, 0.003 * k.coeff);
+        EXPECT_NEAR(out.CoeffFlessione, k.coeff, 0.003 * k.coeff);
+        EXPECT_TRUE(cam->Mat_CA.HaSezioniBarre());
     }
 }
 

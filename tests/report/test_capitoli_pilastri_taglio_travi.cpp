@@ -466,9 +466,43 @@ TEST(CapitoliPilastriTaglioTravi, RimandoAlleTabelleDeiTabulati)
 // both documents alike, and the main report refers to no table; the others
 // take the same number in both, referred to in the one and printed in the
 // other.
-TEST(CapitoliPilastriTaglioTravi, CapitoliTraviSenzaVerificaSenzaNumero)
+namespace {
+
+// The report's context and settings as a test found them, given back as it
+// leaves, however it leaves: a chapter printed after it takes the settings
+// it was given, not those the test set for its own chapters.
+struct TContestoRelazioneCPT {
+    report::TImpostazioniRelazione Impostazioni = report::ImpostazioniRelazione;
+    std::string NomeFileTmpRel = report::NomeFileTmpRel, PathArchTmpRel = report::PathArchTmpRel,
+                NomeArchRel = report::NomeArchRel, NomeFileRelazione = report::NomeFileRelazione;
+    bool RisultatiPresenti = report::RisultatiPresenti, ImpostazioniModificate = report::ImpostazioniModificate,
+         StampaTabulati = report::StampaTabulati;
+    fs::path NomeFileTmp = checkdata::NomeFileTmp();
+    TContestoRelazioneCPT() = default;
+    TContestoRelazioneCPT(const TContestoRelazioneCPT&) = delete;
+    TContestoRelazioneCPT& operator=(const TContestoRelazioneCPT&) = delete;
+    ~TContestoRelazioneCPT()
+    {
+        checkdata::TCampata::FileChiudi();
+        report::ImpostazioniRelazione = Impostazioni;
+        report::NomeFileTmpRel = NomeFileTmpRel;
+        report::PathArchTmpRel = PathArchTmpRel;
+        report::NomeArchRel = NomeArchRel;
+        report::NomeFileRelazione = NomeFileRelazione;
+        report::RisultatiPresenti = RisultatiPresenti;
+        report::ImpostazioniModificate = ImpostazioniModificate;
+        report::StampaTabulati = StampaTabulati;
+        checkdata::ImpostaNomeFileTmp(NomeFileTmp);
+    }
+};
+
+} // namespace
+
+// The chapters of CapitoliTraviSenzaVerificaSenzaNumero, in both documents.
+void CapitoliTraviSenzaNumeroCPT()
 {
     using namespace report;
+    const TContestoRelazioneCPT contesto;
     auto& e = EsempioVerificatoCPT();
     ASSERT_TRUE(e.Riuscito);
     ASSERT_FALSE(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
@@ -548,6 +582,36 @@ TEST(CapitoliPilastriTaglioTravi, CapitoliTraviSenzaVerificaSenzaNumero)
     std::error_code ec;
     fs::remove(dir / "travi_principale.rtf", ec);
     fs::remove(dir / "travi_tabulati.rtf", ec);
+}
+
+TEST(CapitoliPilastriTaglioTravi, CapitoliTraviSenzaVerificaSenzaNumero) { CapitoliTraviSenzaNumeroCPT(); }
+
+// The beams' chapters without checks printed twice in a row, under report
+// settings of the caller's own (one storey left out, elements filtered,
+// another working name): each run takes its own settings, and the caller
+// finds its settings, its working names and its records' name as it left
+// them, for the chapter it prints next. Before, they were left at a new
+// report's defaults and at the example's names.
+TEST(CapitoliPilastriTaglioTravi, CapitoliTraviSenzaNumeroDueVolteDiSeguito)
+{
+    const TContestoRelazioneCPT contesto;
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::ImpostazioniRelazione.StampaPiano[1] = 0;
+    report::ImpostazioniRelazione.FiltraElementi = true;
+    const auto proprie = report::ImpostazioniRelazione;
+    ASSERT_FALSE(proprie == report::TImpostazioniRelazione{});
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_due_capitoli";
+    fs::create_directories(dir);
+    report::NomeFileTmpRel = (dir / "Proprio.mvq").string();
+    checkdata::ImpostaNomeFileTmp(dir / "Proprio.mvq");
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE("volta " + std::to_string(volta + 1));
+        CapitoliTraviSenzaNumeroCPT();
+        EXPECT_TRUE(report::ImpostazioniRelazione == proprie);
+        EXPECT_EQ(report::NomeFileTmpRel, (dir / "Proprio.mvq").string());
+        EXPECT_EQ(checkdata::NomeFileTmp(), dir / "Proprio.mvq");
+    }
 }
 
 // With no check records at all, the chapters of torsion, joints, reinforced

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/strengthening/UVerificheEsistenti.h"
+#include "checks/bars/UFerriTravata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
@@ -566,7 +569,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
     };
     s.VerificaFase = [mp, lp, pp, base, numThread, elaboraMessaggi, interrotto](uint8_t sl, TTipoFaseVerifica fase,
                                                                 const TMoltiplicatoriPGA& l, bool primo, bool,
-                                                                TFallimentiPGA& f) {
+                                                                TFallimentiPGA& fall) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
         const std::string descrizione = DescrPGA_TipoVerifiche(
             sl == StatoLimitePGA_SLC ? 2 : sl == StatoLimitePGA_SLD ? 4 : 0, norma);
@@ -590,8 +593,13 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         // An element its checker could not check neither holds nor fails
         // the limit state: the capacity cannot be determined.
         std::string nonVerificabile;
+        // The elevation spans' failures span by span: the second check with
+        // the bars their beam lines lay replaces those of the spans it takes.
+        const bool campate = fase == TTipoFaseVerifica::FaseVerCampateElev;
+        std::map<int64_t, TFallimentiPGA> perCampata;
         mv.DopoElementoRecord = [&](TTipoFaseVerifica fa, int indice, const checks::TRisultatoElemento& r,
                                     const checks::TRecordElementoVer& rec) {
+            TFallimentiPGA& f = campate ? perCampata[indice] : fall;
             if (r.Esito == checks::TEsitoElemento::NonVerificato) {
                 ++f.NonVerificati;
                 const auto i = static_cast<std::size_t>(indice);
@@ -617,6 +625,40 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
             throw EPassoPGA("Calcolo interrotto dall'utente");
         if (!nonVerificabile.empty())
             throw EPassoPGA(descrizione + " non eseguibili (" + nonVerificabile + ")");
+        // The spans checked again bar by bar with the bars their beam lines
+        // lay from this step's design, as the plain run does after the
+        // spans' phase (at the other limit states with the bars laid at
+        // the ultimate one); their failures are those of that check.
+        if (campate) {
+            std::string errore;
+            const auto e = mv.RiverificaCampateConFerriPosatiVer(sl, &errore);
+            if (!errore.empty())
+                throw EPassoPGA(descrizione + " non eseguibili (" + errore + ")");
+            if (!e.Esiti.empty()) {
+                checkdata::TCampata::FileApri(false);
+                struct TChiudi {
+                    ~TChiudi() { checkdata::TCampata::FileChiudi(); }
+                } chiudi;
+                auto c = std::make_unique<checkdata::TCampata>();
+                for (const auto& x : e.Esiti) {
+                    TFallimentiPGA g;
+                    if (static_cast<checks::TEsitoElemento>(x.Esito) == checks::TEsitoElemento::Fallito) {
+                        c->FileRead(x.Record);
+                        AggiungiFallimentiElementoPGA(fase, checks::TRecordElementoVer(c.get()), sl, g);
+                    }
+                    perCampata[x.Record] = std::move(g);
+                }
+            }
+        }
+        for (auto& [indice, g] : perCampata) {
+            for (std::size_t k = 0; k < NumTipiFallimentoPGA; ++k) {
+                fall.VettTipoVerEff[k] = fall.VettTipoVerEff[k] || g.VettTipoVerEff[k];
+                fall.VettTipoVerErr[k] += g.VettTipoVerErr[k];
+            }
+            fall.NonVerificati += g.NonVerificati;
+            for (auto& n : g.NomiNonVerificati)
+                fall.NomiNonVerificati.push_back(std::move(n));
+        }
     };
     s.VerificaDeformazione = [mp, lp, base](uint8_t sl, const TMoltiplicatoriPGA& l, TFallimentiPGA& f) {
         checkdata::ImpostaNomeFileTmp(base);

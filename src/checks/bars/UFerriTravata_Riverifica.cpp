@@ -19,6 +19,7 @@
 #include "checks/bars/UFerriTravata.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
@@ -122,11 +123,14 @@ struct TLineaRiv {
 // written left as built). The reading stops at the first span that is not
 // an RC beam span above the foundations holding only bars the run designed
 // (`progettati` then empty, false returned), as the one-by-one reading of
-// the file did.
+// the file did. With `posate`, spans holding only bars a line laid (those
+// the ultimate check of a step laid, read back at its other limit states).
 bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso,
                           std::vector<std::unique_ptr<checkdata::TCampata>>& originali,
-                          std::vector<TTabFerriRiv>& progettati, std::vector<checkdata::TImmagineRecord>& immagini)
+                          std::vector<TTabFerriRiv>& progettati, std::vector<checkdata::TImmagineRecord>& immagini,
+                          bool posate)
 {
+    const auto origine = posate ? TOrigineFerriFacce::Posate : TOrigineFerriFacce::Progettate;
     progettati.clear();
     originali.clear();
     immagini.clear();
@@ -150,7 +154,7 @@ bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso,
             return false;
         for (const auto& el : tab)
             for (const auto& f : el)
-                if (f.Origine != TOrigineFerriFacce::Progettate || f.NumInf <= 0 || f.NumSup <= 0)
+                if (f.Origine != origine || f.NumInf <= 0 || f.NumSup <= 0)
                     return false;
         progettati.push_back(std::move(tab));
     }
@@ -188,17 +192,29 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     std::vector<TTabFerriRiv> progettati;
     std::vector<std::unique_ptr<checkdata::TCampata>> originali;
     std::vector<checkdata::TImmagineRecord> immagini;
-    if (!LeggiCampateLineaRiv(l, flusso, originali, progettati, immagini))
+    // At the collapse and damage states of an assessment the spans hold
+    // the bars their line laid for the ultimate state: the line is laid
+    // again as it was, from the counts it was laid from, and its spans
+    // checked with those bars bar by bar at this limit state.
+    const bool comePosate = r.InviluppoBase == corlin::TV_SLC || r.InviluppoBase == corlin::TV_SLD;
+    if (!LeggiCampateLineaRiv(l, flusso, originali, progettati, immagini, comePosate))
         return;
     l.Progettata = true;
     const std::size_t nc = t.Campate.size();
     std::vector<std::vector<std::vector<TFerriDaPosare>>> posa(nc);
-    for (std::size_t v = 0; v < nc; ++v)
-        for (const auto& el : progettati[v]) {
+    for (std::size_t v = 0; v < nc; ++v) {
+        const auto daPosare = comePosate ? LeggiFerriDaPosare(*originali[v]) : decltype(LeggiFerriDaPosare(*originali[v])){};
+        for (std::size_t e = 0; e < progettati[v].size(); ++e) {
             posa[v].emplace_back();
-            for (const auto& f : el)
-                posa[v].back().push_back({f.NumSup, f.NumInf, f.DiamSup, f.DiamInf});
+            for (std::size_t k = 0; k < progettati[v][e].size(); ++k) {
+                const auto& f = progettati[v][e][k];
+                if (e < daPosare.size() && k < daPosare[e].size() && !daPosare[e][k].Vuota())
+                    posa[v].back().push_back(daPosare[e][k]);
+                else
+                    posa[v].back().push_back({f.NumSup, f.NumInf, f.DiamSup, f.DiamInf});
+            }
         }
+    }
     // The sections the first layout left short: their first laid areas.
     struct TCortaRiv {
         std::size_t V = 0, E = 0, S = 0;
@@ -221,7 +237,8 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     std::vector<TBarreLineaCampata> barreUsate;
     auto usata = posa;
     bool posata = false, ancoraCorta = false;
-    for (int passo = 0; passo < MaxPoseRiv; ++passo) {
+    // Laid as it was, the line is not laid again from raised counts.
+    for (int passo = 0; passo < (comePosate ? 1 : MaxPoseRiv); ++passo) {
         std::vector<std::string> avvisi;
         {
             // The layout's input: the records as read with the counts to lay.

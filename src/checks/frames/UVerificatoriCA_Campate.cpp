@@ -675,8 +675,11 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             // The bars as the beam line laid them, bar by bar: checked where
             // they change as well, each with the steel it develops there.
             // At every limit state the run checks (the SLC and SLD of an
-            // assessment too), into that state's sections of the record.
-            if (r.BarreCampata && !r.PassoPGA) {
+            // assessment too), into that state's sections of the record,
+            // and at every step of the PGA assessment as in the plain run:
+            // a step's span is never checked more leniently than the run
+            // checks it under the same forces.
+            if (r.BarreCampata) {
                 in.AppoggioInizio = std::max(c.ConIn, 0.0f);
                 in.AppoggioFine = std::max(c.ConFi, 0.0f);
                 // The sections run from the faces of column supports.

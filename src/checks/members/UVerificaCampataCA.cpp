@@ -1615,6 +1615,17 @@ bool CostruisciSezioniVerificaTraveCA(const TDatiCampataCA& in, const std::vecto
     out.Sezioni = SezioniVerificaBarreTraveCA(in, barre, out.a1);
     const std::size_t nSez = in.Carichi.size();
     const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
+    // A lattice beam's lattice carries the span between its ends: its bars
+    // are checked, bar by bar, where the span's own check checks them, at
+    // the end sections, with the steel they develop there.
+    if (!in.SezioniTraliccio.empty()) {
+        std::erase_if(out.Sezioni, [&](const TSezioneBarreCA& z) {
+            for (std::size_t k = 0; k < ascisse.size(); ++k)
+                if (!TraliccioSezioneCampataCA(in, k) && std::fabs(z.x - ascisse[k]) < 0.5f)
+                    return false;
+            return true;
+        });
+    }
     out.Verificata = true;
     for (std::size_t k = 0; k < out.Sezioni.size(); ++k) {
         auto& z = out.Sezioni[k];
@@ -1953,10 +1964,11 @@ bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoC
         else if (out.EsitoSezione == quarnet::EsitoSezioneOk)
             out.VerificataTaglio = true;
         // The given bars bar by bar: the sections where they change, with
-        // the moments shifted by the shear's a1. A lattice beam's span is
-        // the lattice's, a strengthened face the strips' check.
+        // the moments shifted by the shear's a1 (a lattice beam's at its
+        // ends, the lattice carrying the rest). A strengthened face is the
+        // strips' check.
         if (out.EsitoSezione == quarnet::EsitoSezioneOk && !in.Barre.empty() && !out.Progetto &&
-            in.SezioniTraliccio.empty() && !(in.Frp.AfInf > 0) && !(in.Frp.AfSup > 0))
+            !(in.Frp.AfInf > 0) && !(in.Frp.AfSup > 0))
             VerificaBarreDateCampataCA(in, c, out);
     } catch (const std::exception& e) {
         out.Verificata = false;

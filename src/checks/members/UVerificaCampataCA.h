@@ -354,8 +354,8 @@ std::string DescrizioneSezioneBarreCA(const checkdata::TSezioneBarreCampata& z, 
 
 // A span whose bars its beam line laid (faces of origin "Posate") while its
 // check at limit state `ls` (0 ultimate or SLV, 1 SLC, 2 SLD) kept no
-// section of them bar by bar (a lattice beam, FRP strips on its faces, an
-// assessment's PGA step): it was checked with its sections' counts alone,
+// section of them bar by bar (FRP strips on its faces): it was checked with
+// its sections' counts alone,
 // which is no pass of the bars where they change. The result window and the
 // report say so in these words.
 bool CampataNonVerificataBarraPerBarra(const checkdata::TCampata& c, int ls = 0);

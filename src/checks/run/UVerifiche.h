@@ -70,6 +70,7 @@ struct TContatoriVerifiche {
 };
 
 struct TEsitoEquilibrioGlobale;
+struct TEsitoRiverificaTravate;
 
 // What the check window shows; every member may be left empty.
 struct TVistaVerifiche {
@@ -196,11 +197,17 @@ public:
         double Controllo = 0, Riverifica = 0, Timbro = 0;
     } Tempi;
 
+    // The elevation spans checked again with the bars their beam lines lay
+    // (after their phase: the run's own step, and each step of the PGA
+    // assessment after its spans' phase), every span's new outcome in the
+    // answer. A second check that could not run is logged and fails the
+    // run; its reason also goes into `errore` when given (empty: it ran).
+    TEsitoRiverificaTravate RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase, std::string* errore = nullptr);
+
 private:
     void VerificaElementiFase(uint8_t inviluppoBase, TTipoFaseVerifica fase, bool salta);
     template <class A>
     void CicloFamiglia(A& adattatore, uint8_t inviluppoBase, bool salta);
-    void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
     // The outcomes the spans' phase gave, by record, for the second check
     // to replace where it changed them, and the run's outcome before the
     // phase, for the run's outcome to follow the records as they end.

@@ -310,15 +310,26 @@ void TMotoreVerifiche::VerificaGruppiPareteCAVer(uint8_t inviluppoBase)
 // The beam spans checked again with the bars their beam lines lay (before
 // the capacity design reads their resisting moments): the log says every
 // section the layout left short and raised, and every span that fails.
-void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
+TEsitoRiverificaTravate TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase,
+                                                                            std::string* errore)
 {
+    if (errore)
+        errore->clear();
     if (!Verificatori.Campata(checkdata::MatCA))
-        return;
+        return {};
     // The lines are laid as the sheets will lay them.
     ApplicaOpzioniFerri(checkdata::PreferenzeGraficizzazione());
+    // At a step of the PGA assessment the spans are checked again under
+    // the step's actions, as its phase checked them.
+    const auto risorseDelPasso = [this](TRisorseVerifica& r) {
+        r.PosaFerriCampata = PosaFerriCampata;
+        r.ImpostaPreferenzePGA(preferenzePGA_);
+        r.MoltiplicatoreSismico = MoltiplicatoreSismico;
+        r.PassoPGA = PassoPGA;
+        r.PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
+    };
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
-    ris.PosaFerriCampata = PosaFerriCampata;
-    ris.ImpostaPreferenzePGA(preferenzePGA_);
+    risorseDelPasso(ris);
     // The lines laid and their spans checked on the workers, one task a
     // line; the caller is worker 0 with `ris` and writes them back in order,
     // a batch while the next one runs.
@@ -331,8 +342,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
         {
             altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
                                                                F::FaseVerCampateElev));
-            altre.back()->PosaFerriCampata = PosaFerriCampata;
-            altre.back()->ImpostaPreferenzePGA(preferenzePGA_);
+            risorseDelPasso(*altre.back());
         }
         squadra = std::make_unique<TSquadraVerifiche>(nThread);
         spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito,
@@ -355,12 +365,14 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     } catch (const vantor::EErroreSistema&) {
         throw;
     } catch (const std::exception& ex) {
+        const std::string testo = std::string("Seconda verifica delle travi con le barre posate non eseguita: ") +
+                                  ex.what();
         if (Giornale)
-            Giornale->VisualizzaErrore(std::string("Seconda verifica delle travi con le barre posate non eseguita: ") +
-                                           ex.what(),
-                                       ColoreGiornaleErrore);
+            Giornale->VisualizzaErrore(testo, ColoreGiornaleErrore);
+        if (errore)
+            *errore = testo;
         EsitoVerificheGlob = EVG_Negativo;
-        return;
+        return {};
     }
     if (Giornale) {
         if (e.Campate > 0)
@@ -408,6 +420,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
         if (Vista.FineFase)
             Vista.FineFase(F::FaseVerCampateElev, PerFase[F::FaseVerCampateElev]);
     }
+    return e;
 }
 
 // The building as a whole against sliding on its foundation plane and

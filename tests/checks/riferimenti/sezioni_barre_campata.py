@@ -363,3 +363,15 @@ for nome, bb, aa in (("barre superiori interrotte, a1 51.75", barre, a1), ("senz
         print(f"bottom bars curtailed: least ratio along the anchorages {r_inf:.4f}, stretch from {x_inf:.2f}")
         atteso("minimo lungo gli ancoraggi, barre inferiori interrotte", r_inf, 0.6951, 5e-4)
         atteso("tratto del minimo, barre inferiori interrotte", x_inf, 80.0, 1e-9)
+
+# A lattice beam checked bar by bar at its ends (the lattice carries the span
+# between): at the middle support x = L the stub reaching it unanchored
+# develops nothing there, 2 D16 against M = -qL^2/8 (both spans loaded).
+m500 = momenti(L)[0]
+mrd_2 = MRd(area(2, 16), area(4, 16))
+print(f"lattice end x = L: M {m500:.1f}, stub unanchored MRd {mrd_2:.1f} ratio {mrd_2 / abs(m500):.4f}")
+atteso("M all'appoggio intermedio", m500, -1562500.0, 0.5)
+atteso("As sup all'estremo, moncone non ancorato", area(2, 16), 4.0212, 1e-4)
+atteso("coefficiente all'estremo, moncone non ancorato", mrd_2 / abs(m500), 0.4437, 5e-4)
+atteso("As sup all'estremo, moncone ancorato", area(5, 16), 10.0531, 1e-4)
+atteso("coefficiente all'estremo, moncone ancorato", MRd(area(5, 16), area(4, 16)) / abs(m500), 1.0773, 5e-4)

@@ -326,9 +326,8 @@ int main(int argc, char** argv)
             m.Carichi.Sostituisci(1, n, c, 0, true);
         }
     }
-    if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto" &&
-        tipo != "dominio-slc" && tipo != "dominio-sld-res" && tipo != "pilastro-esistente")
-        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+    // Every model keeps its own behaviour factor: the windows show the
+    // figures the program gives that model, never those of another q.
     if (tipo == "nodo-t")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
             d.Codici.Normativa = vantor::TNormativa::Eurocodici;
