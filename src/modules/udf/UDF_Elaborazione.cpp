@@ -20,6 +20,7 @@
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -3549,6 +3550,9 @@ bool SalvaUnioni(const TUdf_Dati& d, const std::filesystem::path& file)
         }
     }
     ScriviFileUnioni(d, file);
+    // Saved from the window, on the forces of the model as it is now.
+    if (!d.NomeFileTmp.empty())
+        std::filesystem::remove(nubrel::FileUnioniDaVerificare(d.NomeFileTmp), ec);
     return true;
 }
 
