@@ -13,6 +13,7 @@
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -507,6 +508,9 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
                                  std::function<void()> riepilogo, int numThread,
                                  std::function<void()> elaboraMessaggi, std::function<bool()> interrotto)
 {
+    // The steps check a steel node's stored joints through the force
+    // connections module: set up with the run, whatever program runs it.
+    udf::InstallaVerificaUnioniAcciaioPGA();
     TServiziPassoPGA s;
     nubrel::TInputMovra* mp = &m;
     corlin::TDatiCalcoloSEF* lp = &lin;
@@ -519,14 +523,10 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         // already found), and the model's members, whose check numbers the
         // run's preparation cleared, would point at no record. The run's
         // check elements are made anew. The force connections' files are
-        // no check records: they hold the existing building's joints, which
-        // the steps check as they are.
-        auto suffissi = nubrel::SuffissiFileVerifiche(mp->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi);
-        const auto unioni = nubrel::SuffissiFileUDF();
-        std::erase_if(suffissi, [&](const std::string& x) {
-            return std::find(unioni.begin(), unioni.end(), x) != unioni.end();
-        });
-        nubrel::EliminaFileSuffissi(base, suffissi);
+        // no check records (the list leaves them): they hold the existing
+        // building's joints, which the steps check as they are.
+        nubrel::EliminaFileSuffissi(
+            base, nubrel::SuffissiFileVerifiche(mp->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi));
         checks::GeneraElementiVerifiche(*mp, *lp->GetPSefInput(), *lp, pp, 0);
         bool controventata = false;
         checks::VerificaStrutturaControventata(*mp, *lp, controventata);

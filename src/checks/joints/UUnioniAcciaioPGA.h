@@ -3,9 +3,11 @@
 // seismic assessment. The stored joints of a steel node (the force
 // connections module's file) are checked as they are, nothing redesigned,
 // under the forces of the step; that check lives in the joints module, above
-// this library, so the program installs it here at start-up
-// (`ImpostaVerificatoreUnioniAcciaioPGA`) and the node checker calls it for
-// each steel node. Without it a steel node stays not checked, as before.
+// this library, so each check run sets it up here as it starts (the PGA
+// steps, the check window, the check summary: `udf::
+// InstallaVerificaUnioniAcciaioPGA`, `ImpostaVerificatoreUnioniAcciaioPGA`)
+// and the node checker calls it for each steel node. Without it a steel node
+// stays not checked, as before.
 //
 // A node whose joints were all checked holds (EV_OK) when every ratio is at
 // most 1; one that fails at a step of the PGA run takes as capacity the PGA
