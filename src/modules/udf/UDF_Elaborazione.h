@@ -141,9 +141,15 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
 // sign); a beam's fin plate on a column's flange or web (28 to 31) with
 // its bolts as stored, `VOpposto` the shear of a beam on the web's other
 // face on a plate of its own (a moment beyond the 10 daN·m the fin plate
-// takes as none is not computed: the plate does not pass it). Not
-// computed, with the reason: any other kind (two plates on the web, a seat
-// angle, braces' gussets), a column stiffened or plated by its design (its
+// takes as none is not computed: the plate does not pass it); a hinged or
+// fixed base plate (01, 02) with its column's step forces (`Nmin`, `Nmax`,
+// the shears' sizes `V` and `VFuori`, the moments' `Mmax` and, weak axis,
+// `Colonna[0].Mdebole`), the plate as stored and its column's fillets as
+// its design on the record's forces gives them, every check computed (a
+// fillet that design did not make, or the concrete without the anchors'
+// embedment, under a force: not computed). Not computed, with the reason:
+// any other kind (two plates on the web, a seat angle, braces' gussets, a
+// braced base), a column stiffened or plated by its design (its
 // reinforcement would be designed again, not checked), a record not
 // designed or without the column's forces.
 struct TForzePassoUnione {

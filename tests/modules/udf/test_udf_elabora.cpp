@@ -5697,7 +5697,7 @@ TEST(UdfElabora, ForzeDelPassoComeQuelleDelProgetto)
 // M13 = (30 + 100 λ) kN·m, T13 = 60 + 40 λ kN; ratios 0.8598 at 0.5 and
 // 1.1822 at 0.8, the node's capacity multiplier 0.6305 on the chord, PGA
 // 0.1891 g at ag S 0.3 g; failing at its first step, 0. A fin plate under a
-// moment it does not pass and a base plate (no check of an existing one):
+// moment it does not pass and a base plate checked as made:
 // not computed, with the reason, and the node never holds.
 TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
 {
@@ -5796,9 +5796,24 @@ TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
     ASSERT_TRUE(z.CasoBase(g, UNI_UdfTM_02, -50000, 10000));
     const auto f = VerificaUnioniNodoPGA(z.d, g, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
     ASSERT_TRUE(f.Presenti);
-    EXPECT_FALSE(f.Calcolata());
-    EXPECT_NE(f.Governante()->Motivo.find("non disponibile per questo tipo di unione"), std::string::npos);
-    EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, f, 0.5, true, pga), checks::ENonVerificabile);
+    // The base plate made (10 mm, piastra_di_base.py) checked as it is:
+    // under the design's 500 kN the concrete's compression governs; under
+    // a step's 900 kN it fails there; under an uplift its column's flanges
+    // pull on fillets the design did not call for (none known): not
+    // computed, never holding.
+    EXPECT_TRUE(f.Calcolata());
+    EXPECT_NEAR(f.Rapporto(), 0.5980, 5e-4);
+    EXPECT_EQ(f.Governante()->Governante, "Compressione sul calcestruzzo");
+    z.Forze(z.d.Selez.Pil.Elem[1], -90000, 10000, 0, 0);
+    const auto f9 = VerificaUnioniNodoPGA(z.d, g, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    EXPECT_TRUE(f9.Calcolata());
+    EXPECT_NEAR(f9.Rapporto(), 1.0764, 5e-4);
+    EXPECT_EQ(f9.Governante()->Governante, "Compressione sul calcestruzzo");
+    z.d.Selez.Pil.Elem[1].Soll.p.N = 10000;
+    const auto fs = VerificaUnioniNodoPGA(z.d, g, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    EXPECT_FALSE(fs.Calcolata());
+    EXPECT_EQ(fs.Governante()->Motivo, "verifica non eseguita: Saldature delle ali della colonna (per mm)");
+    EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, fs, 0.5, true, pga), checks::ENonVerificabile);
     // A node with no stored joint: none present.
     const auto vuoto = VerificaUnioniNodoPGA(z.d, z.Nodo(900, 900, 0), 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
     EXPECT_FALSE(vuoto.Presenti);
