@@ -3550,6 +3550,31 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUni
 
 void InstallaVerificaUnioniAcciaioPGA() { checks::ImpostaVerificatoreUnioniAcciaioPGA(VerificaUnioniAcciaioPGA); }
 
+std::vector<std::string> UnioniAcciaioFuoriDaiNodi(nubrel::TInputMovra& m, const std::filesystem::path& base,
+                                                   std::vector<int32_t> nodiSef)
+{
+    std::vector<std::string> r;
+    std::error_code ec;
+    if (base.empty() || !std::filesystem::exists(PercorsoFileUnioni(base), ec))
+        return r;
+    TUdf_Dati d({}, base, &m, nullptr, nullptr);
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    if (!CaricaUnioniProgetto(d))
+        return r;
+    std::sort(nodiSef.begin(), nodiSef.end());
+    for (int32_t k = 1; k <= d.NumNodi; ++k) {
+        const auto& n = d.Nodo(k);
+        if (n.Num_NodoSef > 0 && std::binary_search(nodiSef.begin(), nodiSef.end(), n.Num_NodoSef))
+            continue;
+        for (const auto& s : n.VetUnioni)
+            if (s.Ind >= 0)
+                r.push_back("\"" + TUdf_Dati::DescrizioneUnione(d.Unione(s.Ind).EnumUnione) + "\" al nodo " +
+                            std::to_string(k) + " delle unioni");
+    }
+    return r;
+}
+
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
                        std::vector<std::filesystem::path>& fogli, std::string& motivo)
 {

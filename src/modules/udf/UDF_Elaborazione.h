@@ -198,6 +198,13 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUni
 // Installs it in the checks (the program at start-up).
 void InstallaVerificaUnioniAcciaioPGA();
 
+// The stored steel joints of the project `base` at nodes of the joint model
+// the checks keep no node record of (`nodiSef`: the solver nodes of those
+// records): beam splices, beams on beams away from columns. One line each,
+// its kind's description and its node; none without the joints' file.
+std::vector<std::string> UnioniAcciaioFuoriDaiNodi(nubrel::TInputMovra& m, const std::filesystem::path& base,
+                                                   std::vector<int32_t> nodiSef);
+
 // The report and the sheets of a stored steel-member joint: its designer
 // run again on a copy of its record, the report written into the document
 // open (none open: into `rtf`; both empty: none), the sheets under

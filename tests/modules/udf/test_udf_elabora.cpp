@@ -46,7 +46,6 @@
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
-#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -5819,6 +5818,38 @@ TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
     EXPECT_FALSE(vuoto.Presenti);
     EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, vuoto, 0.5, true, pga),
                  checks::ENonVerificabile);
+}
+
+// The stored joints at nodes the checks keep no record of (a splice, a
+// beam on a beam away from columns) are listed for the assessment's step,
+// which names them unchecked; a node the checks keep is not listed; no
+// joints' file, none.
+TEST(UdfElabora, UnioniAcciaioLontaneDaiNodiDelleVerifiche)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_unioni_fuori_nodi";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio";
+    EXPECT_TRUE(UnioniAcciaioFuoriDaiNodi(m, base, {}).empty());
+    {
+        TUdf_Dati d({}, base, &m, nullptr, nullptr);
+        d.ImportaSezioni();
+        d.LeggeArchivio(true);
+        ASSERT_GE(d.NumNodi, 5);
+        const int32_t i = d.AggiungiUnione();
+        d.Nodo(5).VetUnioni[0] = {static_cast<int16_t>(i), UNI_UdfTM_07};
+        d.Nodo(5).Num_NodoSef = 77;
+        auto& u = d.Unione(i);
+        u.Pres = true, u.NumNodo = 5, u.EnumUnione = UNI_UdfTM_07;
+        ScriviFileUnioni(d, PercorsoFileUnioni(base));
+    }
+    const auto r = UnioniAcciaioFuoriDaiNodi(m, base, {3, 12});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "\"" + TUdf_Dati::DescrizioneUnione(UNI_UdfTM_07) + "\" al nodo 5 delle unioni");
+    EXPECT_TRUE(UnioniAcciaioFuoriDaiNodi(m, base, {12, 77}).empty());
+    fs::remove_all(dir);
 }
 
 } // namespace udf_elabora
