@@ -305,37 +305,49 @@ TEST(AcciaioLegnoPGA, FileDelleUnioniConservatoAlPrimoPasso)
     EXPECT_TRUE(fs::exists(base + ".NodiStru"));
 }
 
-// The run's own set-up reaches the force connections module's check of a
-// steel node's stored joints, so that a program that runs the assessment
-// without the main window (a tool, a test) checks the steel nodes as the
-// window does: here the node of the HE 100 A column, whose joints' file is
-// not there, comes out as no stored joint.
-TEST(AcciaioLegnoPGA, VerificaDelleUnioniPredispostaDallaCorsa)
+// The stored steel joints away from the nodes the checks keep (the joints
+// module lists them): each step's node phase counts them unchecked and
+// names them, the solver nodes of the node records handed over; with steel
+// left out by the preferences, none.
+TEST(AcciaioLegnoPGA, UnioniLontaneDaiPilastriNonVerificateAlPasso)
 {
-    checks::ImpostaVerificatoreUnioniAcciaioPGA({});
-    nubrel::TInputMovra m;
-    corlin::TDatiCalcoloSEF lin;
-    corlin::TDatiCalcoloPGA pga;
-    std::string base;
-    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_predisposta", [](corlin::TPGA_PreferenzeCalcolo&) {},
-                              &base);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    ASSERT_TRUE(checks::VerificatoreUnioniAcciaioPGA());
-    std::unique_ptr<checkdata::TNodoStru> n;
-    checkdata::TNodoStru::FileApri(false);
-    for (int64_t i = 0; i < checkdata::TNodoStru::FileSize() && !n; ++i) {
-        auto k = std::make_unique<checkdata::TNodoStru>();
-        k->FileRead(i);
-        if (k->Mater() == checkdata::MatAcciaio)
-            n = std::move(k);
+    std::vector<int32_t> ricevuti;
+    checks::ImpostaUnioniAcciaioFuoriDaiNodi([&](nubrel::TInputMovra&, const std::string&, std::vector<int32_t> n) {
+        ricevuti = std::move(n);
+        return std::vector<std::string>{"\"Coprigiunto\" al nodo 5 delle unioni"};
+    });
+    struct TRipristina {
+        ~TRipristina() { checks::ImpostaUnioniAcciaioFuoriDaiNodi({}); }
+    } ripristina;
+    for (const uint8_t acciaio : {uint8_t{1}, uint8_t{0}}) {
+        nubrel::TInputMovra m;
+        corlin::TDatiCalcoloSEF lin;
+        corlin::TDatiCalcoloPGA pga;
+        auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_lontane",
+                                  [&](corlin::TPGA_PreferenzeCalcolo& p) { p.VerificaAsteAcciaio = acciaio; });
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        // The joints read their members' outcomes.
+        for (const auto fase : {Fase::FaseVerCampateElev, Fase::FaseVerColonne}) {
+            TFallimentiPGA f;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, fase, {0.1, 0.1}, true, false, f));
+        }
+        TFallimentiPGA senza, con;
+        ricevuti.clear();
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerNodiStru, {0.1, 0.1}, true, false, con));
+        EXPECT_EQ(ricevuti.empty(), acciaio == 0);
+        const auto nome = "Unioni in acciaio, unione \"Coprigiunto\" al nodo 5 delle unioni (lontana dai pilastri: "
+                          "nessuna verifica ai passi)";
+        const bool nominata = std::find(con.NomiNonVerificati.begin(), con.NomiNonVerificati.end(), nome) !=
+                              con.NomiNonVerificati.end();
+        EXPECT_EQ(nominata, acciaio != 0);
+        checks::ImpostaUnioniAcciaioFuoriDaiNodi({});
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerNodiStru, {0.1, 0.1}, true, false, senza));
+        EXPECT_EQ(con.NonVerificati - senza.NonVerificati, acciaio != 0 ? 1 : 0);
+        checks::ImpostaUnioniAcciaioFuoriDaiNodi([&](nubrel::TInputMovra&, const std::string&, std::vector<int32_t> n) {
+            ricevuti = std::move(n);
+            return std::vector<std::string>{"\"Coprigiunto\" al nodo 5 delle unioni"};
+        });
     }
-    checkdata::TNodoStru::FileChiudi();
-    ASSERT_TRUE(n);
-    checks::TRichiestaUnioniNodoPGA q;
-    q.Modello = &m;
-    q.Base = base;
-    q.Nodo = n.get();
-    EXPECT_FALSE(checks::VerificatoreUnioniAcciaioPGA()(q).Presenti);
 }
 
 TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)
@@ -442,16 +454,13 @@ TEST(AcciaioLegnoPGA, InterruttoriDellePreferenzePerMateriale)
             EXPECT_EQ(f.NonVerificati, 0);
         }
         // The joints: the concrete ones follow their members (they read
-        // their resisting moments) and never stop the step. The one on the
-        // timber column stays unchecked whatever the switches; the steel
-        // column's, without stored joints, is unchecked while steel is asked
-        // for and not asked with it (the run's own check of steel joints, as
-        // the window's); the concrete one the steel beam frames into is
-        // unchecked while the concrete members are asked for, not asked with
-        // them.
+        // their resisting moments) and never stop the step. The two on the
+        // steel and the timber column stay unchecked whatever the switches;
+        // the concrete one the steel beam frames into is unchecked while
+        // the concrete members are asked for, not asked with them.
         TFallimentiPGA fn;
         ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerNodiStru, {0.1, 0.1}, true, false, fn));
-        EXPECT_EQ(fn.NonVerificati, (k.CA ? 1 : 0) + 1 + (k.Acciaio ? 1 : 0));
+        EXPECT_EQ(fn.NonVerificati, k.CA ? 3 : 2);
         {
             checkdata::TNodoStru::FileApri(false);
             auto n = std::make_unique<checkdata::TNodoStru>();
@@ -527,12 +536,10 @@ TEST(AcciaioLegnoPGA, CorsaCompletaConMembriInAcciaioELegno)
     EXPECT_EQ(log.find("nella valutazione sismica non disponibile"), std::string::npos) << log;
     EXPECT_NE(log.find("Primo fallimento per stato limite"), std::string::npos) << log;
     // The joints the steel and timber members frame into are no concrete
-    // joints: unchecked, left out of the capacity, and the log names them;
-    // the steel column's by the run's own check of stored steel joints, as
-    // the window's run says it.
+    // joints: unchecked, left out of the capacity, and the log names them.
     EXPECT_NE(log.find("Verifiche SLV: 3 elementi non verificati (nessuna verifica disponibile), esclusi dalla "
-                       "capacità PGA: Nodi, elemento 13) Imp.2 Filo 1 (nodo in acciaio senza unioni di forza salvate: "
-                       "unioni non verificate); Nodi, elemento 14) Imp.2 Filo 2 (verifica non ancora disponibile per i "
+                       "capacità PGA: Nodi, elemento 13) Imp.2 Filo 1 (verifica non ancora disponibile per i nodi non "
+                       "in cemento armato); Nodi, elemento 14) Imp.2 Filo 2 (verifica non ancora disponibile per i "
                        "nodi con travi non in cemento armato); Nodi, elemento 15) Imp.2 Filo 3 ("),
               std::string::npos)
         << log;

@@ -6,7 +6,6 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/run/UVerifiche.h"
-#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Progresso.h"
@@ -65,7 +64,6 @@ TEsitoControlloGerarchia ControllaGerarchiaResistenze(nubrel::TInputMovra& model
             return esito;
         }
     }
-    udf::InstallaVerificaUnioniAcciaioPGA();
     checks::TMotoreVerifiche motore(modello, base, fileCalcolo);
     const uint8_t inviluppo = motore.SceltaInviluppoBase();
     motore.Vista.InizioFase = [](F, int n) { vantor::progresso().SetMaximum(std::max(n, 1)); };

@@ -24,7 +24,6 @@
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/results/URisultatiElementi_Xlam.h"
 #include "checks/run/UVerifiche.h"
-#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/corlin/Fem_Fili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
@@ -313,9 +312,6 @@ std::string CorsaRiepilogo(TProgettoAperto& pa, corlin::TDatiCalcoloSEF& lin, co
 
     std::vector<TElementoRiepilogo> elementi;
     std::map<TTipoFaseVerifica, std::string> fasi;
-    // As the program's check run: a steel node of a building under
-    // assessment is checked on its stored joints.
-    udf::InstallaVerificaUnioniAcciaioPGA();
     checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
     checks::TGiornaleVerifiche giornale;
     mv.Giornale = &giornale;

@@ -10,6 +10,7 @@
 #include "app/ui/window/USegnaliProgramma.h"
 #include "checks/ui/UControlliGlobali.h"
 #include "modules/pendrel/ui/Fpdl_SchizzoTipoSolaio.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/corlin/ui/Pga_FormPreferenze.h"
 #include "platform/ui/DialoghiQt.h"
 #include "platform/ui/RasterizzatoreQt.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
     pendrel::InstallaSchizzoTipoSolaioQt();
     InstallaEditorDocumenti();
     corlin::InstallaFormPreferenzePGA();
+    // The seismic assessment checks the stored steel joints of the force
+    // connections module at its steel nodes (the checks cannot reach the
+    // module themselves).
+    udf::InstallaVerificaUnioniAcciaioPGA();
     // "Verifiche" shows the global checks of the structure before the member
     // checks (tests that script the action install their own).
     ControlliGlobaliVerifiche() = [](QWidget* parent, nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,

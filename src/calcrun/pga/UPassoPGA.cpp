@@ -12,8 +12,8 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
-#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -508,9 +508,6 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
                                  std::function<void()> riepilogo, int numThread,
                                  std::function<void()> elaboraMessaggi, std::function<bool()> interrotto)
 {
-    // The steps check a steel node's stored joints through the force
-    // connections module: set up with the run, whatever program runs it.
-    udf::InstallaVerificaUnioniAcciaioPGA();
     TServiziPassoPGA s;
     nubrel::TInputMovra* mp = &m;
     corlin::TDatiCalcoloSEF* lp = &lin;
@@ -523,10 +520,14 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         // already found), and the model's members, whose check numbers the
         // run's preparation cleared, would point at no record. The run's
         // check elements are made anew. The force connections' files are
-        // no check records (the list leaves them): they hold the existing
-        // building's joints, which the steps check as they are.
-        nubrel::EliminaFileSuffissi(
-            base, nubrel::SuffissiFileVerifiche(mp->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi));
+        // no check records: they hold the existing building's joints, which
+        // the steps check as they are.
+        auto suffissi = nubrel::SuffissiFileVerifiche(mp->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi);
+        const auto unioni = nubrel::SuffissiFileUDF();
+        std::erase_if(suffissi, [&](const std::string& x) {
+            return std::find(unioni.begin(), unioni.end(), x) != unioni.end();
+        });
+        nubrel::EliminaFileSuffissi(base, suffissi);
         checks::GeneraElementiVerifiche(*mp, *lp->GetPSefInput(), *lp, pp, 0);
         bool controventata = false;
         checks::VerificaStrutturaControventata(*mp, *lp, controventata);
@@ -619,7 +620,8 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         // splices, beams on beams) have no check at the steps: unchecked,
         // left out of the capacity and named, as the elements no checker
         // took.
-        if (fase == TTipoFaseVerifica::FaseVerNodiStru && pp->getPreferenze().VerificaAsteAcciaio != 0) {
+        if (fase == TTipoFaseVerifica::FaseVerNodiStru && pp->getPreferenze().VerificaAsteAcciaio != 0 &&
+            checks::UnioniAcciaioFuoriDaiNodiPGA()) {
             std::vector<int32_t> nodi;
             checkdata::TNodoStru::FileApri(false);
             auto n = std::make_unique<checkdata::TNodoStru>();
@@ -628,7 +630,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
                 nodi.push_back(n->IndSef);
             }
             checkdata::TNodoStru::FileChiudi();
-            for (const auto& u : udf::UnioniAcciaioFuoriDaiNodi(*mp, base, std::move(nodi))) {
+            for (const auto& u : checks::UnioniAcciaioFuoriDaiNodiPGA()(*mp, base, std::move(nodi))) {
                 ++f.NonVerificati;
                 f.NomiNonVerificati.push_back("Unioni in acciaio, unione " + u +
                                               " (lontana dai pilastri: nessuna verifica ai passi)");

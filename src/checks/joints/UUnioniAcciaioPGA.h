@@ -3,11 +3,9 @@
 // seismic assessment. The stored joints of a steel node (the force
 // connections module's file) are checked as they are, nothing redesigned,
 // under the forces of the step; that check lives in the joints module, above
-// this library, so each check run sets it up here as it starts (the PGA
-// steps, the check window, the check summary: `udf::
-// InstallaVerificaUnioniAcciaioPGA`, `ImpostaVerificatoreUnioniAcciaioPGA`)
-// and the node checker calls it for each steel node. Without it a steel node
-// stays not checked, as before.
+// this library, so the program installs it here at start-up
+// (`ImpostaVerificatoreUnioniAcciaioPGA`) and the node checker calls it for
+// each steel node. Without it a steel node stays not checked, as before.
 //
 // A node whose joints were all checked holds (EV_OK) when every ratio is at
 // most 1; one that fails at a step of the PGA run takes as capacity the PGA
@@ -83,6 +81,14 @@ struct TEsitoUnioniNodoPGA {
 using TVerificatoreUnioniAcciaioPGA = std::function<TEsitoUnioniNodoPGA(const TRichiestaUnioniNodoPGA&)>;
 void ImpostaVerificatoreUnioniAcciaioPGA(TVerificatoreUnioniAcciaioPGA v);
 const TVerificatoreUnioniAcciaioPGA& VerificatoreUnioniAcciaioPGA();
+
+// The stored steel joints of the project `base` at nodes the checks keep
+// no record of (`nodiSef`: the solver nodes of the records), one line each:
+// the PGA steps name them unchecked. Installed with the check above.
+using TUnioniAcciaioFuoriDaiNodi =
+    std::function<std::vector<std::string>(nubrel::TInputMovra&, const std::string&, std::vector<int32_t>)>;
+void ImpostaUnioniAcciaioFuoriDaiNodi(TUnioniAcciaioFuoriDaiNodi f);
+const TUnioniAcciaioFuoriDaiNodi& UnioniAcciaioFuoriDaiNodiPGA();
 
 // The block of a steel node for its stored joints at a limit state:
 // `Eseguita`, in `CoeffSic_X` the governing ratio, in `CoeffSic_Y` the

@@ -22,7 +22,6 @@
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormDock.h"
 #include "checks/ui/UMostraRisultati.h"
-#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -59,9 +58,6 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     : QDialog(parent), modello_(modello),
       motore_(std::make_unique<checks::TMotoreVerifiche>(modello, base, fileCalcolo))
 {
-    // A building under assessment: its steel nodes' stored joints are
-    // checked through the force connections module, above the engine.
-    udf::InstallaVerificaUnioniAcciaioPGA();
     setObjectName(QStringLiteral("FormVerifiche"));
     setWindowTitle(QStringLiteral("Verifica Travi"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

@@ -3548,7 +3548,14 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUni
                                  q.RapportoPrecedente);
 }
 
-void InstallaVerificaUnioniAcciaioPGA() { checks::ImpostaVerificatoreUnioniAcciaioPGA(VerificaUnioniAcciaioPGA); }
+void InstallaVerificaUnioniAcciaioPGA()
+{
+    checks::ImpostaVerificatoreUnioniAcciaioPGA(VerificaUnioniAcciaioPGA);
+    checks::ImpostaUnioniAcciaioFuoriDaiNodi(
+        [](nubrel::TInputMovra& m, const std::string& base, std::vector<int32_t> nodi) {
+            return UnioniAcciaioFuoriDaiNodi(m, base, std::move(nodi));
+        });
+}
 
 std::vector<std::string> UnioniAcciaioFuoriDaiNodi(nubrel::TInputMovra& m, const std::filesystem::path& base,
                                                    std::vector<int32_t> nodiSef)

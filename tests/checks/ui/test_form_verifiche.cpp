@@ -29,7 +29,6 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
-#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormDock.h"
@@ -554,23 +553,4 @@ TEST(FormVerifiche, NodiSenzaVerificaInUnaColonnaEUnaRigaDelLog)
     EXPECT_EQ(giuntiScritti, giuntiFase);
     EXPECT_EQ(scatole.size(), giuntiFase);
     f.close();
-}
-
-// The window's run sets up the check of a steel node's stored joints under
-// assessment as the program's other check runs do, whatever program opens
-// it: the force connections module's, which finds no joints here.
-TEST(FormVerifiche, VerificaDelleUnioniInAcciaioPredispostaDallaFinestra)
-{
-    auto& e = EsempioFormVer();
-    ASSERT_TRUE(e.Riuscito);
-    const std::string base = CopiaFormVer("form_verifiche_unioni");
-    checks::ImpostaVerificatoreUnioniAcciaioPGA({});
-    TFormVerifiche f(nullptr, e.Modello, base, base + ".calcolazione");
-    ASSERT_TRUE(checks::VerificatoreUnioniAcciaioPGA());
-    checks::TRichiestaUnioniNodoPGA q;
-    q.Modello = &e.Modello;
-    q.Base = base;
-    checkdata::TNodoStru n;
-    q.Nodo = &n;
-    EXPECT_FALSE(checks::VerificatoreUnioniAcciaioPGA()(q).Presenti);
 }
