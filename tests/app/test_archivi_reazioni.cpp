@@ -212,21 +212,24 @@ TEST_F(FixtureReazioni, StaleResultFamiliesAreDeleted)
         std::vector<S> azzerati;
     };
     const std::vector<Caso> casi = {
+        // The designed joints stay with stale results, marked to be checked
+        // again.
         {"calcolo vecchio", [](FixtureReazioni& f) { f.p.calcoloValido = false; },
-         {".calcolazione", ".inviluppi", ".Campate", ".VerificaSLD", ".DistintaFerri", ".UnioniDiForza"}, {},
+         {".calcolazione", ".inviluppi", ".Campate", ".VerificaSLD", ".DistintaFerri"},
+         {".UnioniDiForza", ".3dUnioniN", ".UnioniDaVerificare"},
          {S::Calcolo, S::Verifiche, S::Graficizzazione, S::Unioni, S::Ulteriore}},
         {"verifiche vecchie", [](FixtureReazioni& f) { Scrivi(f.Tmp(".VerificaSLD"), Int32(287, 2081)); },
-         {".Campate", ".DistintaFerri", ".UnioniDiForza"}, {".calcolazione", ".Graficizzazione"},
-         {S::Verifiche, S::Unioni, S::Ulteriore}},
+         {".Campate", ".DistintaFerri"}, {".calcolazione", ".Graficizzazione", ".UnioniDiForza", ".UnioniDaVerificare"},
+         {S::Verifiche, S::Ulteriore}},
         {"VerificaSLD corto", [](FixtureReazioni& f) { Scrivi(f.Tmp(".VerificaSLD"), Int32(288, 100)); },
-         {".Campate"}, {".calcolazione"}, {S::Verifiche, S::Unioni, S::Ulteriore}},
+         {".Campate"}, {".calcolazione", ".UnioniDiForza"}, {S::Verifiche, S::Ulteriore}},
         {"equilibrio globale vecchio", [](FixtureReazioni& f) { Scrivi(f.Tmp(".Eq_Globale"), Int32(2)); },
-         {".Campate", ".Eq_Globale"}, {".calcolazione"}, {S::Verifiche, S::Unioni, S::Ulteriore}},
+         {".Campate", ".Eq_Globale"}, {".calcolazione", ".UnioniDiForza"}, {S::Verifiche, S::Ulteriore}},
         {"senza equilibrio globale", [](FixtureReazioni&) {}, {}, {".Campate", ".VerificaSLD"}, {S::Ulteriore}},
         {"graficizzazione vecchia", [](FixtureReazioni& f) { Scrivi(f.Tmp(".Graficizzazione"), Int32(13, 404)); },
          {".DistintaFerri"}, {".Campate", ".UnioniDiForza"}, {S::Graficizzazione, S::Ulteriore}},
         {"unioni troncate", [](FixtureReazioni& f) { Scrivi(f.Tmp(".UnioniDiForza"), "x"); },
-         {".UnioniDiForza", ".3dUnioniN"}, {".Campate", ".DistintaFerri"}, {S::Unioni, S::Ulteriore}},
+         {".UnioniDiForza", ".3dUnioniN"}, {".Campate", ".DistintaFerri", ".UnioniAnnullate"}, {S::Unioni, S::Ulteriore}},
         {"PGA non lineare statica", [](FixtureReazioni& f) {
              f.p.stato.valutazionePGA = true;
              f.p.stato.tipoAnalisi = 2;
@@ -411,12 +414,37 @@ TEST_F(FixtureReazioni, DeletionRoutines)
     r->EliminaFileVerifiche();
     EXPECT_TRUE(fs::exists(Tmp(".DatiSierc"))) << "kept under non-linear static analysis";
     EXPECT_FALSE(fs::exists(Tmp(".Carpenteria_1")));
-    EXPECT_FALSE(fs::exists(Tmp(".Unione3.rtf")));
-    EXPECT_FALSE(fs::exists(fs::path(g->PathArchTmp()) / "Kalder"));
+    // The joints designed are kept by a reset of the checks, the timber
+    // designer's folder with them, marked to be checked again.
+    EXPECT_TRUE(fs::exists(Tmp(".Unione3.rtf")));
+    EXPECT_TRUE(fs::exists(fs::path(g->PathArchTmp()) / "Kalder" / "kdq_udf.1"));
+    EXPECT_FALSE(fs::exists(Tmp(".UnioniDaVerificare"))) << "no joints' file, no timber data: nothing to mark";
     p.stato.tipoAnalisi = 0;
     r->EliminaFileCalcolo();
     EXPECT_FALSE(fs::exists(Tmp(".DatiSierc")));
     EXPECT_TRUE(fs::exists(Tmp(".Modello")));
+
+    // A re-check of a project with designed joints: the joints' file is there
+    // after it byte for byte, marked to be checked again.
+    {
+        std::string unioni = Int32(10);
+        for (int i = 0; i < 512; ++i)
+            unioni.push_back(static_cast<char>(i % 251));
+        Scrivi(Tmp(".UnioniDiForza"), unioni);
+        r->EliminaFileCalcolo();
+        r->EliminaFileVerifiche();
+        std::ifstream f(Tmp(".UnioniDiForza"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), unioni);
+        EXPECT_EQ(nubrel::TestoSegnoUnioni(Tmp(".UnioniDaVerificare")),
+                  "Unioni di forza progettate conservate, da verificare di nuovo: risultati del calcolo o delle "
+                  "verifiche azzerati");
+        // Dropped by a change of the model: said by the mark that replaces it.
+        r->EliminaFileUDF();
+        EXPECT_FALSE(fs::exists(Tmp(".UnioniDiForza")));
+        EXPECT_FALSE(fs::exists(Tmp(".UnioniDaVerificare")));
+        EXPECT_TRUE(fs::exists(Tmp(".UnioniAnnullate")));
+        fs::remove(Tmp(".UnioniAnnullate"));
+    }
 
     // The designer's folder holding the engineer's own files besides the
     // designer's: the designer's data, marks, sheets and reports go, the

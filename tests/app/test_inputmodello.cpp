@@ -505,12 +505,57 @@ TEST(GestoreModifiche, Codice14TieneIlCalcoloECancellaVerificheEFile)
     EXPECT_EQ(r.chiamate, (std::vector<std::string>{"FlagModifiche", "GestionePulsanti", "3D " + std::to_string(info)}));
     for (const char* kept : {".calcolazione", ".inviluppi", ".Modello"})
         EXPECT_TRUE(fs::exists(base.string() + kept)) << kept;
-    for (const char* gone : {".Campate", ".Colonne", ".calcCatCin", ".DistintaFerri", ".UnioniDiForza"})
+    for (const char* gone : {".Campate", ".Colonne", ".calcCatCin", ".DistintaFerri"})
         EXPECT_FALSE(fs::exists(base.string() + gone)) << gone;
-    // Gone with the joints' file, a mark left for the timber window.
-    EXPECT_FALSE(fs::exists(nubrel::FileDatiUnioniLegno(cartella)));
-    EXPECT_TRUE(fs::exists(nubrel::FileUnioniLegnoAnnullate(cartella)));
+    // The designed joints are no check results: kept, steel and timber, and
+    // marked to be checked again.
+    EXPECT_TRUE(fs::exists(base.string() + ".UnioniDiForza"));
+    EXPECT_TRUE(fs::exists(nubrel::FileDatiUnioniLegno(cartella)));
+    EXPECT_FALSE(fs::exists(nubrel::FileUnioniLegnoAnnullate(cartella)));
+    EXPECT_EQ(nubrel::TestoSegnoUnioni(nubrel::FileUnioniDaVerificare(base)),
+              "Unioni di forza progettate conservate, da verificare di nuovo: carichi o dati delle verifiche modificati");
     fs::remove_all(cartella);
+}
+
+// The stored joints after a change, the joints' state already 0 as nothing
+// sets it once they are saved: (element, operation) -> file kept, marked to
+// be checked, marked dropped.
+TEST(GestoreModifiche, UnioniProgettateSecondoLaModifica)
+{
+    namespace fs = std::filesystem;
+    struct Caso {
+        int elemento, operazione;
+        bool resta, daVerificare, annullate;
+    };
+    using namespace nubrel::CodiceElemento;
+    using namespace nubrel::CodiceOperazione;
+    const Caso casi[] = {
+        {FiliFissi, CreatoUno, true, false, false},        // level 0
+        {Piani, Eliminato, true, false, false},            // level 0
+        {Carichi, ModificatoUno, true, true, false},       // the forces only
+        {Armature, ModificatiPiu, true, true, false},
+        {Aste, ModificatoUno, false, false, true},         // a member or its section
+        {Aste, Eliminato, false, false, true},
+        {Nodi, ModificatoUno, false, false, true},
+    };
+    for (const auto& c : casi) {
+        const fs::path cartella = fs::path(MOVRA_TEST_TMP) / "inputmodello_unioni";
+        fs::remove_all(cartella);
+        fs::create_directories(cartella);
+        const fs::path base = cartella / "Archivio.mvq";
+        std::ofstream(base.string() + ".UnioniDiForza", std::ios::binary) << std::string("\x0a\0\0\0unioni", 10);
+        TInputMovra m;
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
+        TRegistro r;
+        auto a = r.Aganci();
+        AganciEliminazioneDaCartella(a, [&] { return base; }, [] { return uint8_t{1}; });
+        GestisciModificaModello(m, nubrel::GetEventoModifica_Info(c.elemento, c.operazione), true, a);
+        const std::string etichetta = std::to_string(c.elemento) + "/" + std::to_string(c.operazione);
+        EXPECT_EQ(fs::exists(base.string() + ".UnioniDiForza"), c.resta) << etichetta;
+        EXPECT_EQ(fs::exists(nubrel::FileUnioniDaVerificare(base)), c.daVerificare) << etichetta;
+        EXPECT_EQ(fs::exists(nubrel::FileUnioniAnnullate(base)), c.annullate) << etichetta;
+        fs::remove_all(cartella);
+    }
 }
 
 TEST(GestoreModifiche, LivelliPerCodiceEValutazionePGA)

@@ -29,6 +29,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/global/UStatistichePGA.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
@@ -302,6 +303,51 @@ TEST(AcciaioLegnoPGA, FileDelleUnioniConservatoAlPrimoPasso)
     EXPECT_EQ(letto, contenuto);
     EXPECT_FALSE(fs::exists(vecchio));
     EXPECT_TRUE(fs::exists(base + ".NodiStru"));
+}
+
+// The stored steel joints away from the nodes the checks keep (the joints
+// module lists them): each step's node phase counts them unchecked and
+// names them, the solver nodes of the node records handed over; with steel
+// left out by the preferences, none.
+TEST(AcciaioLegnoPGA, UnioniLontaneDaiPilastriNonVerificateAlPasso)
+{
+    std::vector<int32_t> ricevuti;
+    checks::ImpostaUnioniAcciaioFuoriDaiNodi([&](nubrel::TInputMovra&, const std::string&, std::vector<int32_t> n) {
+        ricevuti = std::move(n);
+        return std::vector<std::string>{"\"Coprigiunto\" al nodo 5 delle unioni"};
+    });
+    struct TRipristina {
+        ~TRipristina() { checks::ImpostaUnioniAcciaioFuoriDaiNodi({}); }
+    } ripristina;
+    for (const uint8_t acciaio : {uint8_t{1}, uint8_t{0}}) {
+        nubrel::TInputMovra m;
+        corlin::TDatiCalcoloSEF lin;
+        corlin::TDatiCalcoloPGA pga;
+        auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_lontane",
+                                  [&](corlin::TPGA_PreferenzeCalcolo& p) { p.VerificaAsteAcciaio = acciaio; });
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        // The joints read their members' outcomes.
+        for (const auto fase : {Fase::FaseVerCampateElev, Fase::FaseVerColonne}) {
+            TFallimentiPGA f;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, fase, {0.1, 0.1}, true, false, f));
+        }
+        TFallimentiPGA senza, con;
+        ricevuti.clear();
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerNodiStru, {0.1, 0.1}, true, false, con));
+        EXPECT_EQ(ricevuti.empty(), acciaio == 0);
+        const auto nome = "Unioni in acciaio, unione \"Coprigiunto\" al nodo 5 delle unioni (lontana dai pilastri: "
+                          "nessuna verifica ai passi)";
+        const bool nominata = std::find(con.NomiNonVerificati.begin(), con.NomiNonVerificati.end(), nome) !=
+                              con.NomiNonVerificati.end();
+        EXPECT_EQ(nominata, acciaio != 0);
+        checks::ImpostaUnioniAcciaioFuoriDaiNodi({});
+        ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerNodiStru, {0.1, 0.1}, true, false, senza));
+        EXPECT_EQ(con.NonVerificati - senza.NonVerificati, acciaio != 0 ? 1 : 0);
+        checks::ImpostaUnioniAcciaioFuoriDaiNodi([&](nubrel::TInputMovra&, const std::string&, std::vector<int32_t> n) {
+            ricevuti = std::move(n);
+            return std::vector<std::string>{"\"Coprigiunto\" al nodo 5 delle unioni"};
+        });
+    }
 }
 
 TEST(AcciaioLegnoPGA, AcciaioEsclusoDallePreferenze)

@@ -1105,6 +1105,11 @@ void AganciEliminazioneDaCartella(TAganciModifiche& a, std::function<std::filesy
         if (!base.empty())
             nubrel::EliminaFileUnioniDiForza(base);
     };
+    a.SegnaUnioniDaVerificare = [nomeFileTmp] {
+        const auto base = nomeFileTmp();
+        if (!base.empty())
+            nubrel::SegnaUnioniDaVerificare(base, nubrel::MotivoUnioniDaVerificareModifica);
+    };
 }
 
 bool GestisciModificaModello(nubrel::TInputMovra& m, int32_t info, bool ultimaOpGruppo, const TAganciModifiche& a,
@@ -1124,7 +1129,11 @@ bool GestisciModificaModello(nubrel::TInputMovra& m, int32_t info, bool ultimaOp
     if (s.StatoMeccanismiLocali == 0) chiama(a.EliminaFileCalcoloCatCin);
     if (s.StatoVerifiche == 0) chiama(a.EliminaFileVerifiche);
     if (s.StatoGraficizzazione == 0) chiama(a.EliminaFileGraficizzazione);
-    if (s.StatoUnioniForza == 0) chiama(a.EliminaFileUDF);
+    // The stored joints go only with a change that may make them
+    // meaningless, never because their state was already 0 (nothing sets
+    // it once they are saved): a change of the forces keeps them, marked.
+    if (e.Unioni == nubrel::TEffettoUnioni::Annullate) chiama(a.EliminaFileUDF);
+    else if (e.Unioni == nubrel::TEffettoUnioni::DaVerificare) chiama(a.SegnaUnioniDaVerificare);
     if (a.AggiornaEditor3D)
         a.AggiornaEditor3D(info & 0xFFFFFF);
     if (e.ResetPreferenzeVerifiche)

@@ -220,6 +220,8 @@ struct TAganciModifiche {
     std::function<void()> EliminaFileVerifiche;
     std::function<void()> EliminaFileGraficizzazione;
     std::function<void()> EliminaFileUDF;
+    // The joints kept, marked to be checked again (a change of the forces).
+    std::function<void()> SegnaUnioniDaVerificare;
     std::function<void(int32_t)> AggiornaEditor3D;      // low 24 bits of the notice
     std::function<void()> ImpostaPreferenzeVerificheDefault;
     std::function<void(bool qualificatore2)> AggiornaPreferenzePGA;

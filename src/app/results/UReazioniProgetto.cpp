@@ -294,9 +294,14 @@ void TReazioniProgetto::GestioneLeggeFiles(bool)
         Azzera(TStatoDaAzzerare::Graficizzazione);
         EliminaFileGraficizzazione();
     }
-    if (!FileCalcoloValidi() || !FileUDFValidi()) {
+    // Joints stored without the results they were designed on stay, to be
+    // checked again; a joints' file that cannot be read as ours goes.
+    if (!FileUDFValidi()) {
         Azzera(TStatoDaAzzerare::Unioni);
-        EliminaFileUDF();
+        EliminaFileUDF("il file delle unioni non è della versione che il programma legge");
+    } else if (!FileCalcoloValidi()) {
+        Azzera(TStatoDaAzzerare::Unioni);
+        SegnaUnioniDaVerificare();
     }
     Azzera(TStatoDaAzzerare::Ulteriore);
     if (aganci.LeggiPreferenzeVerifiche)
@@ -405,9 +410,14 @@ void TReazioniProgetto::EliminaFileCalcoloCatCin() const
     Cancella(tmp + ".calMurCatCin");
 }
 
-void TReazioniProgetto::EliminaFileUDF() const
+void TReazioniProgetto::EliminaFileUDF(const std::string& motivo) const
 {
     const std::string& tmp = g_.NomeFileTmp();
+    // Never silently: the joints' window says they were dropped.
+    if (motivo.empty())
+        nubrel::SegnaUnioniAnnullate(tmp);
+    else
+        nubrel::SegnaUnioniAnnullate(tmp, motivo);
     for (const char* s : {".3dUnioniN", ".3dUnioniT", ".3dUnioniU", ".3dQuillet", ".UnioniDiForza"})
         Cancella(tmp + s);
     const fs::path lavoro = g_.PathArchTmp();
@@ -441,7 +451,19 @@ void TReazioniProgetto::EliminaFileVerifiche() const
     for (const char* s : kSuffissiVerificheDerivati)
         Cancella(tmp + s);
     EliminaFileGraficizzazione();
-    EliminaFileUDF();
+    // The joints are the engineer's design: kept, to be checked again.
+    SegnaUnioniDaVerificare();
+}
+
+void TReazioniProgetto::SegnaUnioniDaVerificare() const
+{
+    // A mark that cannot be written is said; the reset goes on, the
+    // joints untouched.
+    try {
+        nubrel::SegnaUnioniDaVerificare(g_.NomeFileTmp(), nubrel::MotivoUnioniDaVerificareRisultati);
+    } catch (const vantor::EMovra& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
 }
 
 

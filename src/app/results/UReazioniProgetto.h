@@ -138,7 +138,10 @@ public:
 
     void EliminaFileCalcolo() const;
     void EliminaFileCalcoloCatCin() const;
-    void EliminaFileUDF() const;
+    // The joints' files, with the mark that says why they went ("" for a
+    // change of the model).
+    void EliminaFileUDF(const std::string& motivo = {}) const;
+    void SegnaUnioniDaVerificare() const;
     void EliminaFileVerifiche() const;
     void EliminaFileGraficizzazione() const;
 

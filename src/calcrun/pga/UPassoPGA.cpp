@@ -15,6 +15,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -623,6 +624,26 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         mv.VerificaElementi(sl, fase, false);
         if (mv.Interrompi)
             throw EPassoPGA("Calcolo interrotto dall'utente");
+        // The stored steel joints away from the nodes the checks keep (beam
+        // splices, beams on beams) have no check at the steps: unchecked,
+        // left out of the capacity and named, as the elements no checker
+        // took.
+        if (fase == TTipoFaseVerifica::FaseVerNodiStru && pp->getPreferenze().VerificaAsteAcciaio != 0 &&
+            checks::UnioniAcciaioFuoriDaiNodiPGA()) {
+            std::vector<int32_t> nodi;
+            checkdata::TNodoStru::FileApri(false);
+            auto n = std::make_unique<checkdata::TNodoStru>();
+            for (int64_t i = 0; i < checkdata::TNodoStru::FileSize(); ++i) {
+                n->FileRead(i);
+                nodi.push_back(n->IndSef);
+            }
+            checkdata::TNodoStru::FileChiudi();
+            for (const auto& u : checks::UnioniAcciaioFuoriDaiNodiPGA()(*mp, base, std::move(nodi))) {
+                ++f.NonVerificati;
+                f.NomiNonVerificati.push_back("Unioni in acciaio, unione " + u +
+                                              " (lontana dai pilastri: nessuna verifica ai passi)");
+            }
+        }
         if (!nonVerificabile.empty())
             throw EPassoPGA(descrizione + " non eseguibili (" + nonVerificabile + ")");
         // The spans checked again bar by bar with the bars their beam lines

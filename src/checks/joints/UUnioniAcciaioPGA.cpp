@@ -67,6 +67,22 @@ void ImpostaVerificatoreUnioniAcciaioPGA(TVerificatoreUnioniAcciaioPGA v)
     Verificatore() = std::move(v);
 }
 
+namespace {
+TUnioniAcciaioFuoriDaiNodi& FuoriDaiNodi()
+{
+    static TUnioniAcciaioFuoriDaiNodi f;
+    return f;
+}
+} // namespace
+
+void ImpostaUnioniAcciaioFuoriDaiNodi(TUnioniAcciaioFuoriDaiNodi f)
+{
+    std::lock_guard<std::mutex> lk(MutexVerificatore());
+    FuoriDaiNodi() = std::move(f);
+}
+
+const TUnioniAcciaioFuoriDaiNodi& UnioniAcciaioFuoriDaiNodiPGA() { return FuoriDaiNodi(); }
+
 const TVerificatoreUnioniAcciaioPGA& VerificatoreUnioniAcciaioPGA()
 {
     // Set once at start-up (or by a test before its run), read by the

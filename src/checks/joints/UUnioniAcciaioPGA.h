@@ -82,6 +82,14 @@ using TVerificatoreUnioniAcciaioPGA = std::function<TEsitoUnioniNodoPGA(const TR
 void ImpostaVerificatoreUnioniAcciaioPGA(TVerificatoreUnioniAcciaioPGA v);
 const TVerificatoreUnioniAcciaioPGA& VerificatoreUnioniAcciaioPGA();
 
+// The stored steel joints of the project `base` at nodes the checks keep
+// no record of (`nodiSef`: the solver nodes of the records), one line each:
+// the PGA steps name them unchecked. Installed with the check above.
+using TUnioniAcciaioFuoriDaiNodi =
+    std::function<std::vector<std::string>(nubrel::TInputMovra&, const std::string&, std::vector<int32_t>)>;
+void ImpostaUnioniAcciaioFuoriDaiNodi(TUnioniAcciaioFuoriDaiNodi f);
+const TUnioniAcciaioFuoriDaiNodi& UnioniAcciaioFuoriDaiNodiPGA();
+
 // The block of a steel node for its stored joints at a limit state:
 // `Eseguita`, in `CoeffSic_X` the governing ratio, in `CoeffSic_Y` the
 // multiplier of the step it was checked at, in `CodErr` the governing

@@ -21,6 +21,7 @@
 #include "modules/udf/UDF_UnioniLegnoModello.h"
 #include "modules/udf/designers/UDF_Progettisti.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -604,6 +605,66 @@ bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, int
     return true;
 }
 
+// A base's designer data from its record: the column, the record's forces
+// (with its braces'), the steels, the concrete, the plate's room; false
+// with the reason when the record cannot give them.
+bool DatiPiastraBaseRecord(const R& r, pr::TDatiPiastraBase& b, std::string& msg)
+{
+    const uint8_t c = r.Caso();
+    b.Colonna = Profilo(r, true);
+    // The solver's axial force is positive in tension: the largest
+    // compression for the concrete, the least for the friction and,
+    // below 0, the uplift.
+    const auto sn = Forza(r, F_SN);
+    double snMax = sn.Massimo, snMin = sn.Minimo;
+    double V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza());
+    // The bracing of the base: its force's vertical part adds to the
+    // column's, its horizontal part to the shear, each at its worst
+    // whatever the combination (the sum of the sizes bounds the sum).
+    for (int k = 1; k <= 4; ++k) {
+        if (!r.ControventoPresente(k))
+            continue;
+        R::TControvento cv;
+        if (!ForzeControvento(r, k, cv, msg))
+            return false;
+        const double a = cv.Alzo * std::numbers::pi / 180;
+        const double sv = std::sin(a), ch = std::abs(std::cos(a));
+        // Its end shear square to it: in its vertical plane up or down
+        // by cos α, level by at most its whole size (square to that
+        // plane all of it).
+        snMax += std::max(sv * cv.Nmax, sv * cv.Nmin) + ch * cv.V;
+        snMin += std::min(sv * cv.Nmax, sv * cv.Nmin) - ch * cv.V;
+        V += ch * std::max(std::abs(cv.Nmax), std::abs(cv.Nmin)) + cv.V;
+    }
+    b.N = -snMin * 10;
+    b.Nmin = -snMax * 10;
+    b.V = V * 10;
+    // The fixed base takes the column's moments (M1 in the plane of its
+    // web); the hinged ones, and the base of a braced column, none.
+    if (c == 2) {
+        b.M = Forza(r, F_M1).Grandezza() * 1e4;
+        b.Mdebole = Forza(r, F_M2).Grandezza() * 1e4;
+    }
+    b.fy = r.Leggi<float>(R::Sigma1) / 10;
+    b.fu = Fu(b.fy);
+    b.BetaW = BetaW(b.fy);
+    b.fck = r.Leggi<float>(R::ClsValore2) / 10;
+    b.B = b.Colonna.b + 100;
+    b.L = b.Colonna.h + 200;
+    b.Bs = r.Leggi<int32_t>(R::AppoggioB);
+    b.Ls = r.Leggi<int32_t>(R::AppoggioL);
+    b.hef = r.ProfonditaTirafondi();
+    b.Tirafondi = static_cast<pr::TTipoTirafondi>(std::min<uint8_t>(r.TipoTirafondi(), 2));
+    b.TauRk = r.TauTirafondi();
+    b.Classe = r.ClasseTirafondi();
+    b.hSupporto = r.Leggi<int32_t>(R::AltezzaPlinto) * 10.0;
+    if (b.B > r.Leggi<int32_t>(R::LarghezzaUtile) * 10.0 || b.L > r.Leggi<int32_t>(R::ProfonditaUtile) * 10.0) {
+        msg = kSenzaSpazio;
+        return false;
+    }
+    return true;
+}
+
 // Our designers on the working record: the case's designer with the
 // record's members, materials and forces (daN -> N, daN·m -> N·mm,
 // daN/cm² -> N/mm²); its results back into the record, its checks and the
@@ -623,57 +684,8 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
             r.SetEstremoCtv(k, 0);
         }
         pr::TDatiPiastraBase b;
-        b.Colonna = Profilo(r, true);
-        // The solver's axial force is positive in tension: the largest
-        // compression for the concrete, the least for the friction and,
-        // below 0, the uplift.
-        const auto sn = Forza(r, F_SN);
-        double snMax = sn.Massimo, snMin = sn.Minimo;
-        double V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza());
-        // The bracing of the base: its force's vertical part adds to the
-        // column's, its horizontal part to the shear, each at its worst
-        // whatever the combination (the sum of the sizes bounds the sum).
-        for (int k = 1; k <= 4; ++k) {
-            if (!r.ControventoPresente(k))
-                continue;
-            R::TControvento cv;
-            if (!ForzeControvento(r, k, cv, msg))
-                return false;
-            const double a = cv.Alzo * std::numbers::pi / 180;
-            const double sv = std::sin(a), ch = std::abs(std::cos(a));
-            // Its end shear square to it: in its vertical plane up or down
-            // by cos α, level by at most its whole size (square to that
-            // plane all of it).
-            snMax += std::max(sv * cv.Nmax, sv * cv.Nmin) + ch * cv.V;
-            snMin += std::min(sv * cv.Nmax, sv * cv.Nmin) - ch * cv.V;
-            V += ch * std::max(std::abs(cv.Nmax), std::abs(cv.Nmin)) + cv.V;
-        }
-        b.N = -snMin * 10;
-        b.Nmin = -snMax * 10;
-        b.V = V * 10;
-        // The fixed base takes the column's moments (M1 in the plane of its
-        // web); the hinged ones, and the base of a braced column, none.
-        if (c == 2) {
-            b.M = Forza(r, F_M1).Grandezza() * 1e4;
-            b.Mdebole = Forza(r, F_M2).Grandezza() * 1e4;
-        }
-        b.fy = r.Leggi<float>(R::Sigma1) / 10;
-        b.fu = Fu(b.fy);
-        b.BetaW = BetaW(b.fy);
-        b.fck = r.Leggi<float>(R::ClsValore2) / 10;
-        b.B = b.Colonna.b + 100;
-        b.L = b.Colonna.h + 200;
-        b.Bs = r.Leggi<int32_t>(R::AppoggioB);
-        b.Ls = r.Leggi<int32_t>(R::AppoggioL);
-        b.hef = r.ProfonditaTirafondi();
-        b.Tirafondi = static_cast<pr::TTipoTirafondi>(std::min<uint8_t>(r.TipoTirafondi(), 2));
-        b.TauRk = r.TauTirafondi();
-        b.Classe = r.ClasseTirafondi();
-        b.hSupporto = r.Leggi<int32_t>(R::AltezzaPlinto) * 10.0;
-        if (b.B > r.Leggi<int32_t>(R::LarghezzaUtile) * 10.0 || b.L > r.Leggi<int32_t>(R::ProfonditaUtile) * 10.0) {
-            msg = kSenzaSpazio;
+        if (!DatiPiastraBaseRecord(r, b, msg))
             return false;
-        }
         const auto p = pr::ProgettaPiastraBase(b);
         Esito(e, p);
         if (!p.Verificato()) {
@@ -3238,7 +3250,8 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         return v;
     }
     const bool faccia = FlangiaColonnaFaccia(c) && !FlangeDueFacce(c) && !FlangiaSedia(c) && !FlangiaControvento(c);
-    if (c != 7 && !faccia && !PiastraAnima(c)) {
+    const bool base = c == 1 || c == 2;
+    if (c != 7 && !faccia && !PiastraAnima(c) && !base) {
         v.Messaggio = "verifica dell'unione esistente ai passi della valutazione non disponibile per questo tipo di "
                       "unione";
         return v;
@@ -3252,6 +3265,35 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
             return v;
         }
     const double N = std::abs(f.Nmax) >= std::abs(f.Nmin) ? f.Nmax : f.Nmin;
+    if (base) {
+        for (int k = 1; k <= 4; ++k)
+            if (rec.ControventoPresente(k)) {
+                v.Messaggio = "Piastra di base con controventi: verifica dell'unione esistente ai passi non disponibile";
+                return v;
+            }
+        pr::TDatiPiastraBase b;
+        if (!DatiPiastraBaseRecord(rec, b, v.Messaggio))
+            return v;
+        // The plate and the column's fillets as made: the design on the
+        // record's own forces gives the fillets; a plate it does not give
+        // again was not made by this design.
+        const auto fatta = pr::ProgettaPiastraBase(b);
+        if (!fatta.Verificato() || std::abs(fatta.Spessore - rec.Piastra().Esterno) > 0.5) {
+            v.Messaggio = "la piastra di base salvata non corrisponde al progetto ripetuto sui suoi dati: va ricalcolata";
+            return v;
+        }
+        // The column's step forces as the design takes the record's: the
+        // largest compression for the concrete, the least for the friction
+        // and the uplift, the two shears together, the fixed base's moments.
+        b.N = -f.Nmin * 10;
+        b.Nmin = -f.Nmax * 10;
+        b.V = std::hypot(f.V, f.VFuori) * 10;
+        if (c == 2) {
+            b.M = std::max(std::abs(f.Mmax), std::abs(f.Mmin)) * 1e4;
+            b.Mdebole = std::abs(f.Colonna[0].Mdebole) * 1e4;
+        }
+        return pr::VerificaPiastraBase(b, rec.Piastra().Esterno, fatta.SaldaturaAla, fatta.SaldaturaAnima);
+    }
     if (PiastraAnima(c)) {
         if (std::max(std::abs(f.Mmax), std::abs(f.Mmin)) > kMomentoPiastraAnima) {
             v.Messaggio = "Piastra d'anima: la trave porta all'unione un momento, che la piastra non trasmette";
@@ -3389,6 +3431,38 @@ TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u
                 return &d.Selez.Trv.Elem[i];
         return nullptr;
     };
+    // Every pairing of a member's extremes, as the design widens the
+    // record's with them.
+    const auto tutte = [](const TUdf_Dati_SelezElemento_Asta& a) {
+        auto misto1 = a.Soll.n, misto2 = a.Soll.p;
+        misto1.M12 = a.Soll.p.M12, misto1.T12 = a.Soll.p.T12;
+        misto2.M12 = a.Soll.n.M12, misto2.T12 = a.Soll.n.T12;
+        return std::array<TUdf_Dati_SollUdf, 4>{a.Soll.n, a.Soll.p, misto1, misto2};
+    };
+    if (caso == 1 || caso == 2) {
+        // A base: its column's least and greatest axial force, the sizes of
+        // its shears (V, VFuori) and moments (Mmax, the weak axis's in the
+        // first column's block).
+        const TUdf_Dati_SelezElemento_Asta* col = nullptr;
+        for (int i = 1; i <= d.Selez.Pil.Num && !col; ++i)
+            if (u.Pilastri[1].Num > 0 && d.Selez.Pil.Elem[i].Num == u.Pilastri[1].Num)
+                col = &d.Selez.Pil.Elem[i];
+        if (!col) {
+            f.V = nan;
+            return f;
+        }
+        bool primo = true;
+        for (const auto& q : tutte(*col)) {
+            const auto g = d.ConverteSollecitazioniOLD(*col, q);
+            if (primo)
+                f.Nmax = f.Nmin = g.SN, primo = false;
+            f.Nmax = std::max<double>(f.Nmax, g.SN), f.Nmin = std::min<double>(f.Nmin, g.SN);
+            f.V = std::max<double>(f.V, std::abs(g.T1)), f.VFuori = std::max<double>(f.VFuori, std::abs(g.T2));
+            f.Mmax = std::max<double>(f.Mmax, std::abs(g.M1));
+            f.Colonna[0].Mdebole = std::max<double>(f.Colonna[0].Mdebole, std::abs(g.M2));
+        }
+        return f;
+    }
     const auto* t1 = trave(u.Travi[1].Num);
     if (!t1) {
         // The joint's beam no longer at the node: nothing to check it by.
@@ -3533,7 +3607,39 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUni
                                  q.RapportoPrecedente);
 }
 
-void InstallaVerificaUnioniAcciaioPGA() { checks::ImpostaVerificatoreUnioniAcciaioPGA(VerificaUnioniAcciaioPGA); }
+void InstallaVerificaUnioniAcciaioPGA()
+{
+    checks::ImpostaVerificatoreUnioniAcciaioPGA(VerificaUnioniAcciaioPGA);
+    checks::ImpostaUnioniAcciaioFuoriDaiNodi(
+        [](nubrel::TInputMovra& m, const std::string& base, std::vector<int32_t> nodi) {
+            return UnioniAcciaioFuoriDaiNodi(m, base, std::move(nodi));
+        });
+}
+
+std::vector<std::string> UnioniAcciaioFuoriDaiNodi(nubrel::TInputMovra& m, const std::filesystem::path& base,
+                                                   std::vector<int32_t> nodiSef)
+{
+    std::vector<std::string> r;
+    std::error_code ec;
+    if (base.empty() || !std::filesystem::exists(PercorsoFileUnioni(base), ec))
+        return r;
+    TUdf_Dati d({}, base, &m, nullptr, nullptr);
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    if (!CaricaUnioniProgetto(d))
+        return r;
+    std::sort(nodiSef.begin(), nodiSef.end());
+    for (int32_t k = 1; k <= d.NumNodi; ++k) {
+        const auto& n = d.Nodo(k);
+        if (n.Num_NodoSef > 0 && std::binary_search(nodiSef.begin(), nodiSef.end(), n.Num_NodoSef))
+            continue;
+        for (const auto& s : n.VetUnioni)
+            if (s.Ind >= 0)
+                r.push_back("\"" + TUdf_Dati::DescrizioneUnione(d.Unione(s.Ind).EnumUnione) + "\" al nodo " +
+                            std::to_string(k) + " delle unioni");
+    }
+    return r;
+}
 
 bool DocumentiUnioneTM(const TDatiUdfTM& rec, const std::filesystem::path& rtf, const std::filesystem::path& disegno,
                        std::vector<std::filesystem::path>& fogli, std::string& motivo)
@@ -3608,6 +3714,9 @@ bool SalvaUnioni(const TUdf_Dati& d, const std::filesystem::path& file)
         }
     }
     ScriviFileUnioni(d, file);
+    // Saved from the window, on the forces of the model as it is now.
+    if (!d.NomeFileTmp.empty())
+        std::filesystem::remove(nubrel::FileUnioniDaVerificare(d.NomeFileTmp), ec);
     return true;
 }
 

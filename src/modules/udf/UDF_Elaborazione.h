@@ -141,9 +141,15 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
 // sign); a beam's fin plate on a column's flange or web (28 to 31) with
 // its bolts as stored, `VOpposto` the shear of a beam on the web's other
 // face on a plate of its own (a moment beyond the 10 daN·m the fin plate
-// takes as none is not computed: the plate does not pass it). Not
-// computed, with the reason: any other kind (two plates on the web, a seat
-// angle, braces' gussets), a column stiffened or plated by its design (its
+// takes as none is not computed: the plate does not pass it); a hinged or
+// fixed base plate (01, 02) with its column's step forces (`Nmin`, `Nmax`,
+// the shears' sizes `V` and `VFuori`, the moments' `Mmax` and, weak axis,
+// `Colonna[0].Mdebole`), the plate as stored and its column's fillets as
+// its design on the record's forces gives them, every check computed (a
+// fillet that design did not make, or the concrete without the anchors'
+// embedment, under a force: not computed). Not computed, with the reason:
+// any other kind (two plates on the web, a seat angle, braces' gussets, a
+// braced base), a column stiffened or plated by its design (its
 // reinforcement would be designed again, not checked), a record not
 // designed or without the column's forces.
 struct TForzePassoUnione {
@@ -191,6 +197,13 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(TUdf_Dati& d, int32_t nodo, do
 checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUnioniNodoPGA& q);
 // Installs it in the checks (the program at start-up).
 void InstallaVerificaUnioniAcciaioPGA();
+
+// The stored steel joints of the project `base` at nodes of the joint model
+// the checks keep no node record of (`nodiSef`: the solver nodes of those
+// records): beam splices, beams on beams away from columns. One line each,
+// its kind's description and its node; none without the joints' file.
+std::vector<std::string> UnioniAcciaioFuoriDaiNodi(nubrel::TInputMovra& m, const std::filesystem::path& base,
+                                                   std::vector<int32_t> nodiSef);
 
 // The report and the sheets of a stored steel-member joint: its designer
 // run again on a copy of its record, the report written into the document

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "modules/udf/UDF_DefUnioni.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Errori.h"
 
 namespace udf {
@@ -124,5 +125,20 @@ bool CaricaUnioniProgetto(TUdf_Dati& d)
     return true;
 }
 
-} // namespace udf
+std::string AvvisoSegniUnioni(const std::filesystem::path& nomeFileTmp)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string t;
+    const fs::path annullate = nubrel::FileUnioniAnnullate(nomeFileTmp);
+    if (fs::exists(annullate, ec)) {
+        t = nubrel::TestoSegnoUnioni(annullate);
+        fs::remove(annullate, ec);
+    }
+    const fs::path daVerificare = nubrel::FileUnioniDaVerificare(nomeFileTmp);
+    if (fs::exists(daVerificare, ec))
+        t += (t.empty() ? "" : "\n") + nubrel::TestoSegnoUnioni(daVerificare);
+    return t;
+}
 
+} // namespace udf

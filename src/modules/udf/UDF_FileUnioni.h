@@ -63,4 +63,10 @@ void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file);
 // such file; what CaricaFileUnioni refuses it throws, the model as it was.
 bool CaricaUnioniProgetto(TUdf_Dati& d);
 
+// What the marks beside the joints' file of `nomeFileTmp` say as the joints'
+// window opens ("" without marks): the mark of dropped joints is said once
+// (removed after reading), that of joints to be checked again stays until
+// the joints are saved again (SalvaUnioni).
+std::string AvvisoSegniUnioni(const std::filesystem::path& nomeFileTmp);
+
 } // namespace udf

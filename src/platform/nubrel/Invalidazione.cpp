@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Errori.h"
 
 namespace nubrel {
@@ -34,11 +35,30 @@ TStatiAzzerati StatiDelLivello(int livello)
     }
 }
 
+TEffettoUnioni EffettoModificaSulleUnioni(int32_t info, bool valutazionePGA)
+{
+    const int livello = LivelloInvalidazione(info, valutazionePGA);
+    if (!StatiDelLivello(livello).UnioniForza)
+        return TEffettoUnioni::Nessuno;
+    // Under assessment every change clears the calculation: one that would
+    // clear nothing else leaves the joints' members as they were.
+    if (LivelloInvalidazione(info, false) <= 1)
+        return TEffettoUnioni::DaVerificare;
+    switch ((info >> 8) & 0xFF) {
+    case CodiceElemento::DatiVerifica:
+    case CodiceElemento::Carichi:
+    case CodiceElemento::Consolidamenti:
+    case CodiceElemento::Armature: return TEffettoUnioni::DaVerificare;
+    default: return TEffettoUnioni::Annullate;
+    }
+}
+
 TEsitoInvalidazione ValutaModifica(int32_t info, bool valutazionePGA)
 {
     TEsitoInvalidazione e;
     e.Livello = LivelloInvalidazione(info, valutazionePGA);
     e.Azzerati = StatiDelLivello(e.Livello);
+    e.Unioni = EffettoModificaSulleUnioni(info, valutazionePGA);
     const int op = (info >> 8) & 0xFF, qual = (info >> 16) & 0xFF;
     if (op == 1) {
         e.ResetPreferenzeVerifiche = (qual & (2 | 4)) != 0;
@@ -86,8 +106,9 @@ std::vector<std::string> SuffissiFileVerifiche(uint8_t tipoAnalisi)
     if (tipoAnalisi != 2)
         r.push_back(".DatiSierc");
     r.insert(r.end(), {".Carpenteria_*", ".Travate", ".Pilastrate", ".ImpGeo", ".SismaBonus_raw", ".SismaBonus_txt"});
+    // The force connections are the engineer's design: a reset of the
+    // checks leaves them to be checked again (SegnaUnioniDaVerificare).
     for (auto& s : SuffissiFileGraficizzazione()) r.push_back(s);
-    for (auto& s : SuffissiFileUDF()) r.push_back(s);
     return r;
 }
 
@@ -252,9 +273,67 @@ std::string TestoFileLegnoNonEliminati(const std::filesystem::path& cartellaLavo
            "): controllare i permessi della cartella; le unioni sono segnate da progettare di nuovo.";
 }
 
+std::filesystem::path FileUnioniDaVerificare(const std::filesystem::path& base)
+{
+    return base.string() + ".UnioniDaVerificare";
+}
+
+std::filesystem::path FileUnioniAnnullate(const std::filesystem::path& base)
+{
+    return base.string() + ".UnioniAnnullate";
+}
+
+bool UnioniConservate(const std::filesystem::path& base)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path lavoro = base.parent_path().empty() ? fs::path(".") : base.parent_path();
+    return fs::exists(base.string() + ".UnioniDiForza", ec) || fs::exists(FileDatiUnioniLegno(lavoro), ec);
+}
+
+namespace {
+void ScriviSegno(const std::filesystem::path& segno, const std::string& testo)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::ofstream(segno, std::ios::binary | std::ios::trunc) << testo << "\n";
+    if (!fs::exists(segno, ec) || TestoSegnoUnioni(segno) != testo)
+        throw vantor::EErroreIO("Impossibile scrivere \"" + segno.string() + "\"");
+}
+} // namespace
+
+bool SegnaUnioniDaVerificare(const std::filesystem::path& base, const std::string& motivo)
+{
+    if (!UnioniConservate(base))
+        return false;
+    ScriviSegno(FileUnioniDaVerificare(base),
+                "Unioni di forza progettate conservate, da verificare di nuovo: " + motivo);
+    return true;
+}
+
+std::string TestoSegnoUnioni(const std::filesystem::path& segno)
+{
+    std::ifstream f(segno, std::ios::binary);
+    std::string riga;
+    std::getline(f, riga);
+    return riga;
+}
+
+bool SegnaUnioniAnnullate(const std::filesystem::path& base, const std::string& motivo)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(base.string() + ".UnioniDiForza", ec))
+        return false;
+    ScriviSegno(FileUnioniAnnullate(base), "Unioni di forza in acciaio eliminate: " + motivo + "; progettarle di nuovo.");
+    fs::remove(FileUnioniDaVerificare(base), ec);
+    return true;
+}
+
 int EliminaFileUnioniDiForza(const std::filesystem::path& base)
 {
     namespace fs = std::filesystem;
+    SegnaUnioniAnnullate(base);
     const int n = EliminaFileSuffissi(base, SuffissiFileUDF());
     const fs::path lavoro = base.parent_path().empty() ? fs::path(".") : base.parent_path();
     std::error_code ec;

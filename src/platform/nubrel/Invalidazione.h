@@ -15,9 +15,19 @@ struct TStatiAzzerati {
     bool operator==(const TStatiAzzerati&) const = default;
 };
 
+// What a change does to the stored force connections (".UnioniDiForza" and
+// the timber designer's data): they are the engineer's design, not results.
+// A change of the forces alone (loads, check data, strengthening, bars, or
+// any change of a building under assessment that leaves its geometry)
+// leaves them to be checked again; a change of the members, nodes,
+// sections or general data may make them meaningless, and drops them with
+// a mark that says so.
+enum class TEffettoUnioni : uint8_t { Nessuno = 0, DaVerificare = 1, Annullate = 2 };
+
 struct TEsitoInvalidazione {
     int Livello = 0;
     TStatiAzzerati Azzerati;
+    TEffettoUnioni Unioni = TEffettoUnioni::Nessuno;
     bool ResetPreferenzeVerifiche = false; // general data, qualifier bits 1 or 2
     bool AggiornaPreferenzePGA = false;    // general data, qualifier bits 1, 2, 4 or 5
 };
@@ -27,6 +37,7 @@ struct TEsitoInvalidazione {
 int LivelloInvalidazione(int32_t info, bool valutazionePGA);
 TStatiAzzerati StatiDelLivello(int livello);
 TEsitoInvalidazione ValutaModifica(int32_t info, bool valutazionePGA);
+TEffettoUnioni EffettoModificaSulleUnioni(int32_t info, bool valutazionePGA);
 // Clears the state bytes of the level; returns what was cleared.
 TEsitoInvalidazione ApplicaModifica(TStrutturaDatiGenerali& d, int32_t info);
 
@@ -81,5 +92,28 @@ std::string TestoFileLegnoNonEliminati(const std::filesystem::path& cartellaLavo
 // removed is an EErroreIO error, raised after everything else is done and
 // the mark left.
 int EliminaFileUnioniDiForza(const std::filesystem::path& base);
+
+// The marks beside the joints' file: ".UnioniDaVerificare" when the joints
+// kept are to be checked again (the checks were reset, the forces changed),
+// ".UnioniAnnullate" when a change of the model dropped them. Each holds one
+// Italian line that says why; the joints' window reads them on opening.
+std::filesystem::path FileUnioniDaVerificare(const std::filesystem::path& base);
+std::filesystem::path FileUnioniAnnullate(const std::filesystem::path& base);
+// Whether there are stored joints of `base`: the joints' file or the timber
+// designer's data in its folder.
+bool UnioniConservate(const std::filesystem::path& base);
+// Leaves the mark of joints to be checked again when there are joints
+// (true); the joints' files are not touched. A mark that cannot be written
+// is an EErroreIO error.
+bool SegnaUnioniDaVerificare(const std::filesystem::path& base, const std::string& motivo);
+inline constexpr const char* MotivoUnioniDaVerificareModifica = "carichi o dati delle verifiche modificati";
+inline constexpr const char* MotivoUnioniDaVerificareRisultati = "risultati del calcolo o delle verifiche azzerati";
+// The mark's line ("" without a mark).
+std::string TestoSegnoUnioni(const std::filesystem::path& segno);
+// The mark of dropped joints, when the joints' file is there (true): called
+// before the file goes, it replaces the mark of joints to be checked.
+inline constexpr const char* MotivoUnioniAnnullateModifica =
+    "il modello è stato modificato dopo il loro progetto (aste, nodi, sezioni o dati generali)";
+bool SegnaUnioniAnnullate(const std::filesystem::path& base, const std::string& motivo = MotivoUnioniAnnullateModifica);
 
 } // namespace nubrel

@@ -46,7 +46,6 @@
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_SimboliUnioni.h"
 #include "modules/udf/designers/UDF_Resistenze.h"
-#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -5787,7 +5786,7 @@ TEST(UdfElabora, ForzeDelPassoComeQuelleDelProgetto)
 // M13 = (30 + 100 λ) kN·m, T13 = 60 + 40 λ kN; ratios 0.8598 at 0.5 and
 // 1.1822 at 0.8, the node's capacity multiplier 0.6305 on the chord, PGA
 // 0.1891 g at ag S 0.3 g; failing at its first step, 0. A fin plate under a
-// moment it does not pass and a base plate (no check of an existing one):
+// moment it does not pass and a base plate checked as made:
 // not computed, with the reason, and the node never holds.
 TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
 {
@@ -5886,14 +5885,61 @@ TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
     ASSERT_TRUE(z.CasoBase(g, UNI_UdfTM_02, -50000, 10000));
     const auto f = VerificaUnioniNodoPGA(z.d, g, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
     ASSERT_TRUE(f.Presenti);
-    EXPECT_FALSE(f.Calcolata());
-    EXPECT_NE(f.Governante()->Motivo.find("non disponibile per questo tipo di unione"), std::string::npos);
-    EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, f, 0.5, true, pga), checks::ENonVerificabile);
+    // The base plate made (10 mm, piastra_di_base.py) checked as it is:
+    // under the design's 500 kN the concrete's compression governs; under
+    // a step's 900 kN it fails there; under an uplift its column's flanges
+    // pull on fillets the design did not call for (none known): not
+    // computed, never holding.
+    EXPECT_TRUE(f.Calcolata());
+    EXPECT_NEAR(f.Rapporto(), 0.5980, 5e-4);
+    EXPECT_EQ(f.Governante()->Governante, "Compressione sul calcestruzzo");
+    z.Forze(z.d.Selez.Pil.Elem[1], -90000, 10000, 0, 0);
+    const auto f9 = VerificaUnioniNodoPGA(z.d, g, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    EXPECT_TRUE(f9.Calcolata());
+    EXPECT_NEAR(f9.Rapporto(), 1.0764, 5e-4);
+    EXPECT_EQ(f9.Governante()->Governante, "Compressione sul calcestruzzo");
+    z.d.Selez.Pil.Elem[1].Soll.p.N = 10000;
+    const auto fs = VerificaUnioniNodoPGA(z.d, g, 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
+    EXPECT_FALSE(fs.Calcolata());
+    EXPECT_EQ(fs.Governante()->Motivo, "verifica non eseguita: Saldature delle ali della colonna (per mm)");
+    EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, fs, 0.5, true, pga), checks::ENonVerificabile);
     // A node with no stored joint: none present.
     const auto vuoto = VerificaUnioniNodoPGA(z.d, z.Nodo(900, 900, 0), 1, vantor::TNormativa::DM2018, 0.5, nan, nan);
     EXPECT_FALSE(vuoto.Presenti);
     EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, vuoto, 0.5, true, pga),
                  checks::ENonVerificabile);
+}
+
+// The stored joints at nodes the checks keep no record of (a splice, a
+// beam on a beam away from columns) are listed for the assessment's step,
+// which names them unchecked; a node the checks keep is not listed; no
+// joints' file, none.
+TEST(UdfElabora, UnioniAcciaioLontaneDaiNodiDelleVerifiche)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_unioni_fuori_nodi";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio";
+    EXPECT_TRUE(UnioniAcciaioFuoriDaiNodi(m, base, {}).empty());
+    {
+        TUdf_Dati d({}, base, &m, nullptr, nullptr);
+        d.ImportaSezioni();
+        d.LeggeArchivio(true);
+        ASSERT_GE(d.NumNodi, 5);
+        const int32_t i = d.AggiungiUnione();
+        d.Nodo(5).VetUnioni[0] = {static_cast<int16_t>(i), UNI_UdfTM_07};
+        d.Nodo(5).Num_NodoSef = 77;
+        auto& u = d.Unione(i);
+        u.Pres = true, u.NumNodo = 5, u.EnumUnione = UNI_UdfTM_07;
+        ScriviFileUnioni(d, PercorsoFileUnioni(base));
+    }
+    const auto r = UnioniAcciaioFuoriDaiNodi(m, base, {3, 12});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], "\"" + TUdf_Dati::DescrizioneUnione(UNI_UdfTM_07) + "\" al nodo 5 delle unioni");
+    EXPECT_TRUE(UnioniAcciaioFuoriDaiNodi(m, base, {12, 77}).empty());
+    fs::remove_all(dir);
 }
 
 } // namespace udf_elabora

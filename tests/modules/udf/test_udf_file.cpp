@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "modules/udf/UDF_FileUnioni.h"
+#include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "support/cartella_prova.h"
@@ -426,4 +427,31 @@ TEST(UdfFile, UnioneSaldataRegistrataArrivaAlFile)
     EXPECT_EQ(A<float>(r.Dati, 60438 + 8 * 3), 10.0f);
     EXPECT_EQ(A<float>(r.Dati, 60442 + 8 * 3), 20.0f);
     EXPECT_EQ(l.Unioni[2].EnumUnione, UNI_UdfCE_08);
+}
+
+// The marks beside the joints' file as the joints' window opens: the word of
+// dropped joints said once, that of joints to be checked again each time.
+TEST(UdfFileUnioni, AvvisoDeiSegniDelleUnioni)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_segni_unioni";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio.mvq";
+    EXPECT_EQ(udf::AvvisoSegniUnioni(base), "");
+    std::ofstream(base.string() + ".UnioniDiForza", std::ios::binary) << std::string("\x0a\0\0\0", 4);
+    ASSERT_TRUE(nubrel::SegnaUnioniAnnullate(base));
+    const std::string annullate = "Unioni di forza in acciaio eliminate: il modello è stato modificato dopo il loro "
+                                  "progetto (aste, nodi, sezioni o dati generali); progettarle di nuovo.";
+    EXPECT_EQ(udf::AvvisoSegniUnioni(base), annullate);
+    EXPECT_EQ(udf::AvvisoSegniUnioni(base), "");
+    ASSERT_TRUE(nubrel::SegnaUnioniDaVerificare(base, nubrel::MotivoUnioniDaVerificareModifica));
+    ASSERT_TRUE(nubrel::SegnaUnioniAnnullate(base, "prova"));
+    ASSERT_TRUE(nubrel::SegnaUnioniDaVerificare(base, nubrel::MotivoUnioniDaVerificareModifica));
+    const std::string daVerificare =
+        "Unioni di forza progettate conservate, da verificare di nuovo: carichi o dati delle verifiche modificati";
+    EXPECT_EQ(udf::AvvisoSegniUnioni(base),
+              "Unioni di forza in acciaio eliminate: prova; progettarle di nuovo.\n" + daVerificare);
+    EXPECT_EQ(udf::AvvisoSegniUnioni(base), daVerificare);
+    fs::remove_all(dir);
 }

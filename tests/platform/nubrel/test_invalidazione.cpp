@@ -81,8 +81,12 @@ TEST(Invalidazione, ElencoVerificheEDatiSierc)
     EXPECT_EQ(lineare.size(), pushover.size() + 1);
     // 55 named suffixes (with the check run's stamp and its marker of a run
     // under way, and the joint stirrups' legs) and the pattern, then
-    // drawings and force connections.
-    EXPECT_EQ(lineare.size(), 56u + SuffissiFileGraficizzazione().size() + SuffissiFileUDF().size());
+    // drawings; the force connections are no check results.
+    EXPECT_EQ(lineare.size(), 56u + SuffissiFileGraficizzazione().size());
+    for (const auto& u : SuffissiFileUDF()) {
+        EXPECT_FALSE(Contiene(lineare, u)) << u;
+        EXPECT_FALSE(Contiene(SuffissiFileCalcolo(0), u)) << u;
+    }
     EXPECT_TRUE(Contiene(lineare, ".TimbroVerifiche"));
     EXPECT_TRUE(Contiene(lineare, ".VerificheInCorso"));
     // The columns' least end moments go with the column records, the joint
@@ -91,6 +95,90 @@ TEST(Invalidazione, ElencoVerificheEDatiSierc)
     EXPECT_TRUE(Contiene(lineare, ".NodiStaffe"));
     EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".iet"));
     EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".Campate"));
+}
+
+// What a change does to the stored joints: (element, operation, under
+// assessment) -> effect. A change of the forces alone keeps them to be
+// checked again; one of members, nodes, sections or general data drops them.
+TEST(Invalidazione, EffettoDelleModificheSulleUnioni)
+{
+    using E = TEffettoUnioni;
+    struct Caso { int op, sub; bool pga; E effetto; };
+    const Caso casi[] = {
+        {0, 5, false, E::Nessuno},          {12, 4, false, E::Annullate}, // a member changed
+        {12, 2, false, E::Annullate},       {11, 4, false, E::Annullate}, // a member removed, a node moved
+        {10, 2, false, E::Nessuno},         {10, 4, false, E::Annullate}, // a storey removed; changed
+        {12, 4 + 65536, false, E::Nessuno}, // drawing data only (level 1)
+        {1, 0, false, E::Annullate},        // general data
+        {19, 4, false, E::DaVerificare},    // loads
+        {14, 0, false, E::DaVerificare},    // check data
+        {28, 0, false, E::DaVerificare},    {29, 7, false, E::DaVerificare}, // strengthening, bars
+        {0, 5, true, E::DaVerificare},      // under assessment: only the calculation cleared
+        {10, 2, true, E::DaVerificare},     {12, 4, true, E::Annullate},
+    };
+    for (const auto& c : casi) {
+        const int32_t info = c.sub % 65536 + 256 * c.op + (c.sub / 65536) * 65536;
+        EXPECT_EQ(EffettoModificaSulleUnioni(info, c.pga), c.effetto) << c.op << "/" << c.sub << "/" << c.pga;
+        EXPECT_EQ(ValutaModifica(info, c.pga).Unioni, c.effetto) << c.op << "/" << c.sub;
+    }
+}
+
+// The checks reset: the joints' files stay byte for byte, with the mark of
+// joints to be checked again; without joints no mark.
+TEST(Invalidazione, UnioniConservateAllAzzeramentoDelleVerifiche)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "nubrel_unioni_conservate";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Kalder");
+    const fs::path base = dir / "Archivio.mvq";
+    std::string contenuto = {10, 0, 0, 0};
+    for (int i = 0; i < 300; ++i)
+        contenuto.push_back(static_cast<char>(i * 7));
+    const std::vector<std::string> file = {".UnioniDiForza", ".3dUnioniN", ".Unione4.rtf", ".Unione4.dxf"};
+    for (const auto& s : file)
+        std::ofstream(base.string() + s, std::ios::binary) << contenuto;
+    std::ofstream(FileDatiUnioniLegno(dir), std::ios::binary) << "MOVRA UNIONI LEGNO 14\n0\n0\n0\n";
+    std::ofstream(base.string() + ".Campate") << "c";
+    TStrutturaDatiGenerali d;
+    d.Stati = {1, 0, 0, 0, 2, 2, 0, 0};
+    EXPECT_EQ(EliminaFileSuffissi(base, SuffissiDaEliminare(d)), 1);
+    EXPECT_EQ(EliminaFileSuffissi(base, SuffissiFileCalcolo(0)), 0);
+    EXPECT_TRUE(SegnaUnioniDaVerificare(base, MotivoUnioniDaVerificareRisultati));
+    auto leggi = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    for (const auto& s : file)
+        EXPECT_EQ(leggi(base.string() + s), contenuto) << s;
+    EXPECT_EQ(leggi(FileDatiUnioniLegno(dir)), "MOVRA UNIONI LEGNO 14\n0\n0\n0\n");
+    EXPECT_EQ(TestoSegnoUnioni(FileUnioniDaVerificare(base)),
+              "Unioni di forza progettate conservate, da verificare di nuovo: risultati del calcolo o delle verifiche "
+              "azzerati");
+    // Dropped by a change of the members: the mark says so, in place of the
+    // one of joints to be checked.
+    EliminaFileUnioniDiForza(base);
+    EXPECT_FALSE(fs::exists(base.string() + ".UnioniDiForza"));
+    EXPECT_FALSE(fs::exists(FileUnioniDaVerificare(base)));
+    EXPECT_EQ(TestoSegnoUnioni(FileUnioniAnnullate(base)),
+              "Unioni di forza in acciaio eliminate: il modello è stato modificato dopo il loro progetto (aste, nodi, "
+              "sezioni o dati generali); progettarle di nuovo.");
+    // No joints: nothing to mark, and a second deletion leaves the mark.
+    EXPECT_FALSE(SegnaUnioniDaVerificare(base, "x"));
+    EXPECT_FALSE(fs::exists(FileUnioniDaVerificare(base)));
+    EliminaFileUnioniDiForza(base);
+    EXPECT_TRUE(fs::exists(FileUnioniAnnullate(base)));
+    // The timber designer's data alone are joints kept.
+    fs::remove(FileUnioniAnnullate(base));
+    std::ofstream(FileDatiUnioniLegno(dir)) << "MOVRA UNIONI LEGNO 14\n";
+    EXPECT_TRUE(SegnaUnioniDaVerificare(base, "x"));
+    // A mark that cannot be written is an error, the joints untouched.
+    std::ofstream(base.string() + ".UnioniDiForza", std::ios::binary) << contenuto;
+    fs::remove(FileUnioniDaVerificare(base));
+    fs::create_directories(FileUnioniAnnullate(base) / "dentro");
+    EXPECT_THROW(EliminaFileUnioniDiForza(base), vantor::EErroreIO);
+    EXPECT_EQ(leggi(base.string() + ".UnioniDiForza"), contenuto);
+    fs::remove_all(dir);
 }
 
 TEST(Invalidazione, EliminaFileDellaCartella)

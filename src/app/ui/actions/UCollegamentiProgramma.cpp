@@ -287,6 +287,15 @@ void TProgrammaMovra::CreaFinestreModello()
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
     };
+    m.SegnaUnioniDaVerificare = [this] {
+        if (!archivi_)
+            return;
+        try {
+            archivi_->SegnaUnioniDaVerificare();
+        } catch (const vantor::EMovra& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    };
     m.ImpostaPreferenzeVerificheDefault = [this] { checkdata::ImpostaPreferenzeVerificheDefault(Modello(), true); };
     auto azione = [this](const char* nome) {
         if (principale_)

@@ -150,6 +150,7 @@ bool TFormGestioneArchivi::RegistraTipoFile() { return gestione_->RegistraTipoFi
 void TFormGestioneArchivi::EliminaFileCalcolo() { reazioni_->EliminaFileCalcolo(); }
 void TFormGestioneArchivi::EliminaFileCalcoloCatCin() { reazioni_->EliminaFileCalcoloCatCin(); }
 void TFormGestioneArchivi::EliminaFileUDF() { reazioni_->EliminaFileUDF(); }
+void TFormGestioneArchivi::SegnaUnioniDaVerificare() { reazioni_->SegnaUnioniDaVerificare(); }
 void TFormGestioneArchivi::EliminaFileVerifiche() { reazioni_->EliminaFileVerifiche(); }
 void TFormGestioneArchivi::EliminaFileGraficizzazione() { reazioni_->EliminaFileGraficizzazione(); }
 

@@ -63,6 +63,7 @@ public:
     void EliminaFileCalcolo();
     void EliminaFileCalcoloCatCin();
     void EliminaFileUDF();
+    void SegnaUnioniDaVerificare();
     void EliminaFileVerifiche();
     void EliminaFileGraficizzazione();
     // Options of the main window's menu, forwarded as they change.

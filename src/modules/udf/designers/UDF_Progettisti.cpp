@@ -240,7 +240,15 @@ double TAcciaioTirafondi::Interazione(double Ft, double Fv) const
     return Fv / FvRd + Ft / (1.4 * FtRd);
 }
 
-TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
+namespace {
+// The base plate designed (`esistente` null: the thinnest of d.Spessori that
+// holds, the least fillets that hold), or the one made checked as it is
+// (`esistente`: its thickness and its fillets' throats, every check
+// computed whatever the others gave, a failure no refusal).
+struct TPiastraBaseEsistente {
+    double Spessore = 0, GolaAla = 0, GolaAnima = 0;
+};
+TPiastraBase PiastraBase(const TDatiPiastraBase& d, const TPiastraBaseEsistente* esistente)
 {
     TPiastraBase r;
     const auto& c = d.Colonna;
@@ -248,7 +256,8 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
-    if (d.N < 0) {
+    // A plate made is checked under an uplift throughout as well.
+    if (d.N < 0 && !esistente) {
         RifiutaProgetto(r, ERR_ColonnaInTrazione);
         return r;
     }
@@ -290,13 +299,14 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     }
     const double perLato = d.NumTirafondi / 2.0;
     const double FtRd = acc.FtRd;
-    for (double t : d.Spessori) {
+    const std::vector<double> spessori = esistente ? std::vector<double>{esistente->Spessore} : d.Spessori;
+    for (double t : spessori) {
         r.Spessore = t;
         double Fala = 0;
         r.c = LarghezzaAggiuntiva(t, d.fy, r.fjd);
         r.Aeff = AreaEfficaceI(c.h, c.b, c.tw, c.tf, r.c, d.B, d.L);
         r.NRd = r.Aeff * r.fjd;
-        r.Verifiche = {{"Compressione sul calcestruzzo", d.N, r.NRd, true},
+        r.Verifiche = {{"Compressione sul calcestruzzo", std::max(d.N, 0.0), r.NRd, true},
                        {"Taglio (attrito e tirafondi)", std::abs(d.V), r.VRd, true}};
         if (Nt > 0 || d.M > 0) {
             // The plate bent about each flange by its anchors; the uplift
@@ -363,18 +373,24 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
         };
         r.SaldaturaAla = r.SaldaturaAnima = 0;
         // A profile whose root radii leave no length to weld: not computed.
-        const auto saldatura = [&](const char* nome, double F, double l, double tmin, double& a) {
-            a = l > 0 ? gola(F / l, tmin) : 0;
-            r.Verifiche.push_back({nome, l > 0 ? F / l : F, l > 0 ? ResistenzaSaldatura(a, d.fu, d.BetaW) : 0, l > 0,
+        const auto saldatura = [&](const char* nome, double F, double l, double tmin, double& a, double fatta) {
+            a = l > 0 ? (esistente ? fatta : gola(F / l, tmin)) : 0;
+            // A fillet the design did not call for (no force for it then)
+            // is not known: not computed, never taken as holding.
+            const bool nota = l > 0 && a > 0;
+            r.Verifiche.push_back({nome, l > 0 ? F / l : F, nota ? ResistenzaSaldatura(a, d.fu, d.BetaW) : 0, nota,
                                    TUnitaVerifica::ForzaPerMm});
         };
         if (Fala > 0)
             saldatura("Saldature delle ali della colonna (per mm)", Fala, 2 * c.b - c.tw - 2 * c.r,
-                      std::min(c.tf, t), r.SaldaturaAla);
+                      std::min(c.tf, t), r.SaldaturaAla, esistente ? esistente->GolaAla : 0);
         if (d.V != 0)
             saldatura("Saldature dell'anima della colonna (per mm)", std::abs(d.V), 2 * (c.h - 2 * c.tf - 2 * c.r),
-                      std::min(c.tw, t), r.SaldaturaAnima);
-        if (TutteSoddisfatte(r.Verifiche)) {
+                      std::min(c.tw, t), r.SaldaturaAnima, esistente ? esistente->GolaAnima : 0);
+        // The plate made: the concrete round its anchors checked whatever
+        // the plate gave, so that a failing step's largest ratio is the
+        // largest of them all.
+        if (esistente || TutteSoddisfatte(r.Verifiche)) {
             // The concrete round the anchors, when they pull or take the
             // shear the friction leaves: it does not hang on the plate.
             TDatiCalcestruzzoTirafondi k;
@@ -386,14 +402,23 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
             if (k.Ft > 0 || k.V > 0) {
                 if (d.hef <= 0) {
                     r.CalcestruzzoDaVerificare = true;
+                    // Without the embedment the concrete's side is not
+                    // known: the plate made is not taken as holding.
+                    if (esistente)
+                        r.Verifiche.push_back({"Calcestruzzo attorno ai tirafondi (profondità non data)",
+                                               std::max(k.Ft, k.V), 0, false});
                 } else {
                     const auto cv = VerificheCalcestruzzoTirafondi(k);
                     r.Verifiche.insert(r.Verifiche.end(), cv.begin(), cv.end());
-                    if (!TutteSoddisfatte(cv)) {
+                    if (!TutteSoddisfatte(cv) && !esistente) {
                         RifiutaProgetto(r, ERR_CalcestruzzoTirafondi);
                         return r;
                     }
                 }
+            }
+            if (esistente) {
+                r.Progettato = TutteSoddisfatte(r.Verifiche);
+                return r;
             }
             r.Progettato = true;
             // The plate, its anchors (embedded hef, through the plate with
@@ -410,6 +435,21 @@ TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d)
     }
     RifiutaProgetto(r, ERR_NessunoSpessoreBase);
     return r;
+}
+} // namespace
+
+TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d) { return PiastraBase(d, nullptr); }
+
+TVerificaUnione VerificaPiastraBase(const TDatiPiastraBase& d, double Spessore, double GolaAla, double GolaAnima)
+{
+    if (!(Spessore > 0) || !std::isfinite(Spessore) || !(GolaAla >= 0) || !(GolaAnima >= 0)) {
+        TVerificaUnione v;
+        v.Errore = ERR_DatiNonValidi;
+        v.Messaggio = "Spessore della piastra di base o gole delle saldature non validi";
+        return v;
+    }
+    const TPiastraBaseEsistente e{Spessore, GolaAla, GolaAnima};
+    return EsitoVerificaUnione(PiastraBase(d, &e));
 }
 
 namespace {

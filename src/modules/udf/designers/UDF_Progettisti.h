@@ -621,6 +621,14 @@ TVerificaUnione VerificaFlangia(const TDatiFlangia& d, double Spessore, bool Col
 // gives them, under the forces of `d`: the checks of ProgettaPiastraAnima
 // at that number of bolts alone (more than the web takes: not computed).
 TVerificaUnione VerificaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni);
+// A base plate `Spessore` thick, its anchors and outline as `d` gives them,
+// the column's fillets on its flanges and web of throats `GolaAla` and
+// `GolaAnima` (0: none made), under the forces of `d`: every check of
+// ProgettaPiastraBase at that plate, the concrete round the anchors
+// included whatever the plate gave (the design stops there at the first
+// plate that fails). A fillet not made under a force for it, or the
+// concrete's side without the anchors' embedment, is not computed.
+TVerificaUnione VerificaPiastraBase(const TDatiPiastraBase& d, double Spessore, double GolaAla, double GolaAnima);
 
 // The capacity of a joint checked at rising levels x (the step multipliers
 // of a seismic assessment, or the peak ground accelerations they give) with

@@ -223,6 +223,9 @@ TUDFMainForm::TUDFMainForm(TUdf_Dati& d, QWidget* parent) : QDialog(parent), dat
     } catch (const vantor::EMovra& e) {
         vantor::dialoghi().Messaggio(e.Messaggio(), vantor::TTipoMessaggio::Errore);
     }
+    // Joints dropped or to be checked again since the last time: said.
+    if (const auto avviso = AvvisoSegniUnioni(dati_.NomeFileTmp); !avviso.empty())
+        vantor::dialoghi().Messaggio(avviso, vantor::TTipoMessaggio::Avviso);
     // Without that file (a change of the model deletes it) the timber
     // joints kept by their designer trim their members all the same.
     if (!conservato_)

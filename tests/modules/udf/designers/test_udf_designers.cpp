@@ -4527,3 +4527,85 @@ TEST(UdfDesigners, CoefficientiParzialiPerNormativa)
 }
 
 } // namespace udf_designers
+
+namespace udf_designers {
+
+// A base plate made (12 mm, fillets 3 mm, four M20 400 deep: the design of
+// 500 kN, 100 kN of uplift, 50 kN of shear), checked under a step's 130 kN of
+// uplift and 80 kN of shear (piastra_base_esistente.py): the plate fails, and
+// the concrete round the anchors, which the design no longer reaches once
+// the plate fails, is checked all the same and governs. Then the throats:
+// a fillet the design did not make under a force for it, the embedment not
+// given, bad data: not computed, never holding.
+TEST(UdfDesigners, PiastraDiBaseEsistenteTutteLeVerifiche)
+{
+    TDatiPiastraBase b;
+    b.Colonna = Heb200();
+    b.N = 500e3, b.Nmin = -100e3, b.V = 50e3, b.Bs = b.Ls = 1200, b.hSupporto = 1000, b.hef = 400;
+    const auto progetto = ProgettaPiastraBase(b);
+    ASSERT_TRUE(progetto.Verificato()) << progetto.Messaggio;
+    ASSERT_DOUBLE_EQ(progetto.Spessore, 12);
+    ASSERT_DOUBLE_EQ(progetto.SaldaturaAla, 3);
+    ASSERT_DOUBLE_EQ(progetto.SaldaturaAnima, 3);
+    b.Nmin = -130e3, b.V = 80e3;
+    // The design at 12 mm alone stops at the plate.
+    auto solo = b;
+    solo.Spessori = {12};
+    const auto fermo = ProgettaPiastraBase(solo);
+    EXPECT_FALSE(fermo.Verificato());
+    for (const auto& v : fermo.Verifiche)
+        EXPECT_EQ(v.Nome.rfind("Calcestruzzo", 0), std::string::npos) << v.Nome;
+    const auto v = VerificaPiastraBase(b, 12, 3, 3);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    EXPECT_FALSE(v.Soddisfatta());
+    const auto rapporto = [&](const std::string& nome) {
+        for (const auto& c : v.Verifiche)
+            if (c.Nome == nome)
+                return c.Rapporto();
+        ADD_FAILURE() << nome;
+        return 0.0;
+    };
+    const struct {
+        const char* nome;
+        double atteso;
+    } attesi[] = {{"Sollevamento: tirafondi e flessione della piastra", 1.1490},
+                  {"Taglio (attrito e tirafondi)", 0.5143},
+                  {"Tirafondi a taglio e trazione", 0.6788},
+                  {"Saldature delle ali della colonna (per mm)", 0.2612},
+                  {"Saldature dell'anima della colonna (per mm)", 0.4258},
+                  {"Calcestruzzo: sfilamento del tirafondo", 0.5588},
+                  {"Calcestruzzo: rottura del bordo a taglio", 1.0929},
+                  {"Calcestruzzo: trazione e taglio", 1.5602}};
+    for (const auto& a : attesi)
+        EXPECT_NEAR(rapporto(a.nome), a.atteso, 5e-4) << a.nome;
+    EXPECT_EQ(v.Governante, "Calcestruzzo: trazione e taglio");
+    EXPECT_NEAR(v.Rapporto, 1.5602, 5e-4);
+    // Under the design's forces the plate made holds, as designed.
+    auto allaProgettazione = b;
+    allaProgettazione.Nmin = -100e3, allaProgettazione.V = 50e3;
+    EXPECT_TRUE(VerificaPiastraBase(allaProgettazione, 12, 3, 3).Soddisfatta());
+    struct Caso {
+        const char* nome;
+        std::function<void(TDatiPiastraBase&, double&)> cambia;
+    };
+    for (const Caso& c : {Caso{"saldatura d'anima non fatta", [](TDatiPiastraBase&, double& anima) { anima = 0; }},
+                          Caso{"profondità non data", [](TDatiPiastraBase& q, double&) { q.hef = 0; }},
+                          Caso{"momento sull'asse debole", [](TDatiPiastraBase& q, double&) { q.Mdebole = 5e6; }}}) {
+        auto q = b;
+        double anima = 3;
+        c.cambia(q, anima);
+        const auto e = VerificaPiastraBase(q, 12, 3, anima);
+        EXPECT_FALSE(e.Calcolata) << c.nome;
+        EXPECT_FALSE(e.Soddisfatta()) << c.nome;
+    }
+    EXPECT_FALSE(VerificaPiastraBase(b, 0, 3, 3).Calcolata);
+    EXPECT_FALSE(VerificaPiastraBase(b, 12, -1, 3).Calcolata);
+    // A column in tension throughout: the plate made is checked, not refused.
+    auto trazione = b;
+    trazione.N = -20e3, trazione.Nmin = -60e3, trazione.V = 20e3;
+    const auto t = VerificaPiastraBase(trazione, 12, 3, 3);
+    EXPECT_TRUE(t.Calcolata) << t.Messaggio;
+    EXPECT_TRUE(t.Soddisfatta()) << t.Governante;
+}
+
+} // namespace udf_designers

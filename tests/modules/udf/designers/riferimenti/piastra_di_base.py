@@ -24,7 +24,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp",)
+TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp", "tests/modules/udf/test_udf_elabora.cpp")
 
 GM0, GM2 = 1.05, 1.25
 fy = 275.0
@@ -64,6 +64,10 @@ atteso("spessore 500 kN", piu_sottile(500e3), 10)
 atteso("spessore 2000 kN", piu_sottile(2000e3), 30)
 atteso("nessuno a 5000 kN", piu_sottile(5000e3) is None, 1)
 atteso("NRd 10 mm kN", area(10)[1] * fjd / 1e3, 836.14, 0.01)
+# The 10 mm plate made for 500 kN, checked as it is under a step's forces
+# (a seismic assessment): 500 kN and 900 kN of compression.
+atteso("N/NRd 10 mm, 500 kN", 500e3 / (area(10)[1] * fjd), 0.5980, 5e-4)
+atteso("N/NRd 10 mm, 900 kN", 900e3 / (area(10)[1] * fjd), 1.0764, 5e-4)
 atteso("NRd 30 mm kN", area(30)[1] * fjd / 1e3, 2255.0, 0.05)
 Fvb = (0.44 - 0.0003 * 640) * 800 * 245 / GM2
 VRd = 0.2 * 500e3 + 4 * Fvb
