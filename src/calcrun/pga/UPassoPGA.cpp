@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -12,6 +13,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -564,7 +566,11 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         }
         return errori;
     };
-    s.VerificaFase = [mp, lp, pp, base, numThread, elaboraMessaggi, interrotto](uint8_t sl, TTipoFaseVerifica fase,
+    // The steel joints' model built once for the assessment, not at each
+    // step and phase: the building does not change while it runs.
+    auto memoriaUnioni = std::make_shared<checks::TMemoriaUnioniPGA>();
+    s.VerificaFase = [mp, lp, pp, base, numThread, elaboraMessaggi, interrotto,
+                      memoriaUnioni](uint8_t sl, TTipoFaseVerifica fase,
                                                                 const TMoltiplicatoriPGA& l, bool primo, bool,
                                                                 TFallimentiPGA& f) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
@@ -581,6 +587,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         mv.MoltiplicatoreSismico = l.SLU_SLC;
         mv.PassoPGA = true;
         mv.PrimoPassoPGA = primo;
+        mv.MemoriaUnioniPGA = memoriaUnioni;
         if (elaboraMessaggi)
             mv.Vista.ElaboraMessaggi = [&] {
                 elaboraMessaggi();
