@@ -568,7 +568,11 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         }
         return errori;
     };
-    s.VerificaFase = [mp, lp, pp, base, numThread, elaboraMessaggi, interrotto](uint8_t sl, TTipoFaseVerifica fase,
+    // The steel joints' model built once for the assessment, not at each
+    // step and phase: the building does not change while it runs.
+    auto memoriaUnioni = std::make_shared<checks::TMemoriaUnioniPGA>();
+    s.VerificaFase = [mp, lp, pp, base, numThread, elaboraMessaggi, interrotto,
+                      memoriaUnioni](uint8_t sl, TTipoFaseVerifica fase,
                                                                 const TMoltiplicatoriPGA& l, bool primo, bool,
                                                                 TFallimentiPGA& fall) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
@@ -585,6 +589,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         mv.MoltiplicatoreSismico = l.SLU_SLC;
         mv.PassoPGA = true;
         mv.PrimoPassoPGA = primo;
+        mv.MemoriaUnioniPGA = memoriaUnioni;
         if (elaboraMessaggi)
             mv.Vista.ElaboraMessaggi = [&] {
                 elaboraMessaggi();

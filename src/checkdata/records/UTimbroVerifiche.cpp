@@ -611,7 +611,8 @@ uint64_t ImprontaFileBlocchi(const fs::path& file)
             const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(DimBloccoImpronta, dim - inizio));
             std::size_t fatti = 0;
             while (fatti < n) {
-                const ssize_t r = ::pread(fd, b.data() + fatti, n - fatti, static_cast<off_t>(inizio + fatti));
+                const long long r = vantor::LeggiFileConBuchi(fd, b.data() + fatti, n - fatti,
+                                                              static_cast<int64_t>(inizio + fatti));
                 if (r <= 0) {
                     if (r < 0 && errno == EINTR)
                         continue;

@@ -47,6 +47,7 @@ struct TNodoStru;
 namespace checks {
 
 class TGiornaleVerifiche;
+class TMemoriaUnioniPGA;
 
 // Phases of the check run, in the order of their values (not of the run).
 enum class TTipoFaseVerifica : uint8_t {
@@ -217,6 +218,10 @@ public:
     // span runs before each check pass (set by the run and by the result
     // windows' re-checks; empty: the design's own evening-out rule).
     TPosatoreFerriCampata PosaFerriCampata;
+    // What the steel joints' check keeps from node to node for the run (its
+    // joint model), shared by the run's workers; null outside a run, when
+    // each node's check builds its own.
+    std::shared_ptr<TMemoriaUnioniPGA> MemoriaUnioniPGA;
 
 private:
     std::function<void()> rinvio_;

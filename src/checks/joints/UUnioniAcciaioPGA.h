@@ -17,6 +17,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,23 @@ struct TNodoConfinato;
 
 namespace checks {
 
+// What the joints' check keeps from one steel node to the next for the
+// length of a check run (an assessment's every step and phase), shared by
+// the run's workers: the joint model it builds from the building and the
+// joints' file at the first node, with what it was built from (`Chiave`),
+// then only read. The building does not change during a run; a joints'
+// file that changes makes it build the model anew. Its maker at a time,
+// under `Guardia`.
+class TMemoriaUnioniPGA {
+public:
+    struct TContenuto {
+        virtual ~TContenuto() = default;
+    };
+    std::mutex Guardia;
+    std::string Chiave;
+    std::shared_ptr<const TContenuto> Contenuto;
+};
+
 // What the node checker hands the joints' check: the model, its working
 // files' base, the node's record, the limit state's envelope with the
 // seismic action times the step's multiplier, that multiplier and the last
@@ -50,6 +69,8 @@ struct TRichiestaUnioniNodoPGA {
     double Lamda = 1;
     double LamdaPrecedente = std::numeric_limits<double>::quiet_NaN();
     double RapportoPrecedente = std::numeric_limits<double>::quiet_NaN();
+    // The run's memory (null: the joint model built for this node alone).
+    TMemoriaUnioniPGA* Memoria = nullptr;
 };
 
 // One stored joint of the node: its kind's number and description, its

@@ -1216,6 +1216,7 @@ static bool VerificaUnioniAcciaioNodoModello(checkdata::TNodoStru& n, TRisorseVe
     q.Inviluppo = &r.Inviluppo();
     q.StatoLimite = tipo;
     q.Lamda = r.MoltiplicatoreSismico;
+    q.Memoria = r.MemoriaUnioniPGA.get();
     const auto& b = tipo == corlin::TV_SLC ? n.Confinamento_Slc : tipo == corlin::TV_SLD ? n.Confinamento_Sld
                                                                                        : n.Confinamento_Slu;
     // The last step this node was checked at, for the chord of its

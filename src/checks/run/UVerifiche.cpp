@@ -9,6 +9,7 @@
 #include "checks/walls/UVerificaGruppiPareti.h"
 #include "checks/walls/UPileParetiCA.h"
 #include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/joints/UVerificaNodi.h"
 
 #include "checks/foundations/UVerificaFondazioni.h"
@@ -1223,6 +1224,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         risorse.back()->PassoPGA = PassoPGA;
         risorse.back()->PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
         risorse.back()->ImpostaPreferenzePGA(preferenzePGA_);
+        risorse.back()->MemoriaUnioniPGA = memoriaUnioni_;
         // A span's design checks its sections with the bars its beam line
         // will lay.
         risorse.back()->PosaFerriCampata = PosaFerriCampata;
@@ -1678,6 +1680,7 @@ void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica
     if (!inCorsa_) {
         senzaVerificaDette_.clear();
         preferenzePGA_ = PreferenzePGACorsa(modello_);
+        memoriaUnioni_ = MemoriaUnioniPGA ? MemoriaUnioniPGA : std::make_shared<TMemoriaUnioniPGA>();
     }
     // A phase made on its own on a stamped check set (the capacity design
     // of the model input, after a run) rewrites its records with this
@@ -1849,6 +1852,7 @@ bool TMotoreVerifiche::Esegui(bool salta)
     senzaVerificaDette_.clear();
     esitiDellaCorsa_.clear();
     preferenzePGA_ = PreferenzePGACorsa(modello_);
+    memoriaUnioni_ = MemoriaUnioniPGA ? MemoriaUnioniPGA : std::make_shared<TMemoriaUnioniPGA>();
     inCorsa_ = true;
     struct TFineCorsa {
         bool& c;

@@ -133,6 +133,12 @@ public:
     // True when the run is a step of the PGA assessment, and its first step.
     bool PassoPGA = false;
     bool PrimoPassoPGA = false;
+    // What the steel joints' check keeps from node to node (its joint
+    // model), handed to every worker. Null: the engine makes one at the
+    // start of each run (or phase made alone), as the building may have
+    // changed since the last; the assessment shares one through all its
+    // steps and phases, each made by an engine of its own.
+    std::shared_ptr<TMemoriaUnioniPGA> MemoriaUnioniPGA;
 
     // The project's archive as the user knows it ("Telaio.mvq"): a write
     // that fails names it, never the working file. Empty: "del progetto".
@@ -266,6 +272,8 @@ private:
     // checkers read them per element. The user changes them only between
     // runs, from the preferences' window.
     std::shared_ptr<const corlin::TPGA_PreferenzeCalcolo> preferenzePGA_;
+    // The joints' memory of the run in hand (MemoriaUnioniPGA, or the run's own).
+    std::shared_ptr<TMemoriaUnioniPGA> memoriaUnioni_;
 };
 
 // Element numbers as the log lists them: "1-3, 5, 7, 8".

@@ -4,8 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -3421,14 +3424,20 @@ bool PartiSalvateTM(const TDatiUdfTM& rec, pr::TPartiUnione& p, std::string& res
 
 TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u)
 {
+    return ForzePassoUnioneTM(d, d.Selez, u);
+}
+
+TForzePassoUnione ForzePassoUnioneTM(const TUdf_Dati& d, const TUdf_Dati_SelezElementi& Selez,
+                                     const TUdf_Dati_DatiUnioni& u)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     TForzePassoUnione f;
     const auto& rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
     const uint8_t caso = rec.Caso();
     const auto trave = [&](int32_t num) -> const TUdf_Dati_SelezElemento_Asta* {
-        for (int i = 1; i <= d.Selez.Trv.Num; ++i)
-            if (num > 0 && d.Selez.Trv.Elem[i].Num == num)
-                return &d.Selez.Trv.Elem[i];
+        for (int i = 1; i <= Selez.Trv.Num; ++i)
+            if (num > 0 && Selez.Trv.Elem[i].Num == num)
+                return &Selez.Trv.Elem[i];
         return nullptr;
     };
     // Every pairing of a member's extremes, as the design widens the
@@ -3502,17 +3511,17 @@ TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u
         // The columns as the design's record keeps them: from nought, the
         // least and greatest axial force and the moments' and shear's sizes;
         // a third column adds to the second.
-        for (int32_t k = 1; k <= d.Selez.Pil.Num; ++k) {
+        for (int32_t k = 1; k <= Selez.Pil.Num; ++k) {
             auto& c = f.Colonna[k == 1 ? 0 : 1];
-            for (const auto& q : coppie(d.Selez.Pil.Elem[k])) {
-                const auto g = d.ConverteSollecitazioniOLD(d.Selez.Pil.Elem[k], q);
+            for (const auto& q : coppie(Selez.Pil.Elem[k])) {
+                const auto g = d.ConverteSollecitazioniOLD(Selez.Pil.Elem[k], q);
                 c.Nmin = std::min<double>(c.Nmin, g.SN), c.Nmax = std::max<double>(c.Nmax, g.SN);
                 c.M = std::max<double>(c.M, std::abs(g.M1)), c.Mdebole = std::max<double>(c.Mdebole, std::abs(g.M2));
                 c.V = std::max<double>(c.V, std::abs(g.T1));
             }
         }
-        for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
-            const auto& t = d.Selez.Trv.Elem[i];
+        for (int i = 1; i <= Selez.Trv.Num; ++i) {
+            const auto& t = Selez.Trv.Elem[i];
             if (!sullOpposto(t))
                 continue;
             for (const auto& q : {t.Soll.n, t.Soll.p}) {
@@ -3522,8 +3531,8 @@ TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u
         }
     }
     if ((caso == 29 || caso == 31) && u.Travi[2].Num <= 0) {
-        for (int i = 1; i <= d.Selez.Trv.Num; ++i) {
-            const auto& t = d.Selez.Trv.Elem[i];
+        for (int i = 1; i <= Selez.Trv.Num; ++i) {
+            const auto& t = Selez.Trv.Elem[i];
             if (!sullOpposto(t))
                 continue;
             for (const auto& q : coppie(t))
@@ -3536,6 +3545,13 @@ TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u
 checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(TUdf_Dati& d, int32_t nodo, double FCBulloni,
                                                   vantor::TNormativa Norma, double Lamda, double LamdaPrecedente,
                                                   double RapportoPrecedente)
+{
+    return VerificaUnioniNodoPGA(d, d.Selez, nodo, FCBulloni, Norma, Lamda, LamdaPrecedente, RapportoPrecedente);
+}
+
+checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(const TUdf_Dati& d, const TUdf_Dati_SelezElementi& Selez,
+                                                  int32_t nodo, double FCBulloni, vantor::TNormativa Norma,
+                                                  double Lamda, double LamdaPrecedente, double RapportoPrecedente)
 {
     checks::TEsitoUnioniNodoPGA e;
     if (nodo < 1 || nodo > d.NumNodi)
@@ -3557,7 +3573,7 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(TUdf_Dati& d, int32_t nodo, do
                        "unione";
         } else {
             const auto v =
-                VerificaUnioneTMPasso(vantor::At(d.UnioniUdf, u.IndUnione).Dati, ForzePassoUnioneTM(d, u), FCBulloni,
+                VerificaUnioneTMPasso(vantor::At(d.UnioniUdf, u.IndUnione).Dati, ForzePassoUnioneTM(d, Selez, u), FCBulloni,
                                       Norma);
             x.Calcolata = v.Calcolata;
             x.Rapporto = v.Rapporto;
@@ -3577,6 +3593,78 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(TUdf_Dati& d, int32_t nodo, do
     return e;
 }
 
+namespace {
+
+// The joint model of a run's steel nodes as the check reads it: the
+// building's sections, nodes and members with the joints' file put into
+// it, read by every node of the run and changed by none.
+struct TModelloUnioniPGA : checks::TMemoriaUnioniPGA::TContenuto {
+    // Null: the project has no joints' file, or it could not be put in.
+    std::unique_ptr<TUdf_Dati> Dati;
+};
+
+// What the model is built from: the building (the model in memory, which a
+// run does not change), the working files' base and the joints' file as it
+// is on disk (its size and time, so that a file written again is read
+// again). Empty: no joints' file.
+std::string ChiaveModelloUnioniPGA(const checks::TRichiestaUnioniNodoPGA& q)
+{
+    std::error_code ec;
+    const auto f = PercorsoFileUnioni(q.Base);
+    const auto dim = std::filesystem::file_size(f, ec);
+    if (ec)
+        return {};
+    const auto ora = std::filesystem::last_write_time(f, ec);
+    if (ec)
+        return {};
+    return std::to_string(reinterpret_cast<std::uintptr_t>(q.Modello)) + '|' + q.Base + '|' + std::to_string(dim) +
+           '|' + std::to_string(ora.time_since_epoch().count());
+}
+
+// The joint model rebuilt from the building, the joints' file put into it.
+// The members' envelopes the rebuild reads are those of the caller's
+// envelope; the file's members replace them, and each node reads its own
+// step's anew (TUdf_Dati::SollecitazioniNodo). The model keeps no envelope
+// or calculation of the caller's.
+std::shared_ptr<const TModelloUnioniPGA> CostruisciModelloUnioniPGA(const checks::TRichiestaUnioniNodoPGA& q)
+{
+    auto r = std::make_shared<TModelloUnioniPGA>();
+    auto& m = const_cast<nubrel::TInputMovra&>(*q.Modello);
+    auto d = std::make_unique<TUdf_Dati>(std::filesystem::path{}, q.Base, &m, q.Calcolo, q.Inviluppo);
+    d->TipoInviluppo = q.StatoLimite;
+    d->ImportaSezioni();
+    d->LeggeArchivio(true);
+    if (!CaricaUnioniProgetto(*d))
+        return r;
+    d->DatiCalcolo = nullptr;
+    d->DatiInviluppo = nullptr;
+    r->Dati = std::move(d);
+    return r;
+}
+
+// The run's model when its memory holds one built from what is on disk
+// now, else one built here and kept (none kept when the build fails: the
+// next node tries again and meets the same error).
+std::shared_ptr<const TModelloUnioniPGA> ModelloUnioniPGA(const checks::TRichiestaUnioniNodoPGA& q)
+{
+    if (!q.Memoria)
+        return CostruisciModelloUnioniPGA(q);
+    const std::string chiave = ChiaveModelloUnioniPGA(q);
+    std::lock_guard<std::mutex> g(q.Memoria->Guardia);
+    if (!chiave.empty() && q.Memoria->Contenuto && q.Memoria->Chiave == chiave)
+        return std::static_pointer_cast<const TModelloUnioniPGA>(q.Memoria->Contenuto);
+    q.Memoria->Contenuto.reset();
+    q.Memoria->Chiave.clear();
+    auto r = CostruisciModelloUnioniPGA(q);
+    if (!chiave.empty()) {
+        q.Memoria->Contenuto = r;
+        q.Memoria->Chiave = chiave;
+    }
+    return r;
+}
+
+} // namespace
+
 checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUnioniNodoPGA& q)
 {
     checks::TEsitoUnioniNodoPGA e;
@@ -3585,13 +3673,10 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUni
     std::error_code ec;
     if (!std::filesystem::exists(PercorsoFileUnioni(q.Base), ec))
         return e;
-    auto& m = const_cast<nubrel::TInputMovra&>(*q.Modello);
-    TUdf_Dati d({}, q.Base, &m, q.Calcolo, q.Inviluppo);
-    d.TipoInviluppo = q.StatoLimite;
-    d.ImportaSezioni();
-    d.LeggeArchivio(true);
-    if (!CaricaUnioniProgetto(d))
+    const auto modello = ModelloUnioniPGA(q);
+    if (!modello->Dati)
         return e;
+    const TUdf_Dati& d = *modello->Dati;
     const int32_t sef = q.Nodo->IndSef;
     int32_t nodo = 0;
     for (int32_t k = 1; k <= d.NumNodi && nodo == 0; ++k)
@@ -3601,10 +3686,12 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUni
         return e;
     // The members' end forces at the node anew from the step's envelope,
     // not those the file kept from the design.
-    d.CercAsteNodo_ElaboraSollecitazioni(nodo, true);
+    auto sel = std::make_unique<TUdf_Dati_SelezElementi>();
+    d.SollecitazioniNodo(nodo, *sel, q.Inviluppo, q.StatoLimite);
+    const auto& m = *q.Modello;
     const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
-    return VerificaUnioniNodoPGA(d, nodo, FCBulloniUnione(m, q.Nodo->NumMater()), norma, q.Lamda, q.LamdaPrecedente,
-                                 q.RapportoPrecedente);
+    return VerificaUnioniNodoPGA(d, *sel, nodo, FCBulloniUnione(m, q.Nodo->NumMater()), norma, q.Lamda,
+                                 q.LamdaPrecedente, q.RapportoPrecedente);
 }
 
 void InstallaVerificaUnioniAcciaioPGA()

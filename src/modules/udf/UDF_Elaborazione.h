@@ -181,6 +181,9 @@ bool PartiSalvateTM(const TDatiUdfTM& rec, progettisti::TPartiUnione& p, std::st
 // and largest moments and shear, a beam on the column's other flange, a
 // beam's shear on the web's other face.
 TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u);
+// The same from the members as `Selez` holds them, the joint model only read.
+TForzePassoUnione ForzePassoUnioneTM(const TUdf_Dati& d, const TUdf_Dati_SelezElementi& Selez,
+                                     const TUdf_Dati_DatiUnioni& u);
 
 // Every stored joint at node `nodo` of the joint model, its members' forces
 // as `d.Selez` holds them (the step's), checked as it is (VerificaUnioneTMPasso), kinds without a check
@@ -190,10 +193,16 @@ TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u
 checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(TUdf_Dati& d, int32_t nodo, double FCBulloni,
                                                   vantor::TNormativa Norma, double Lamda, double LamdaPrecedente,
                                                   double RapportoPrecedente);
+// The same with the members as `Selez` holds them, the joint model only read.
+checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(const TUdf_Dati& d, const TUdf_Dati_SelezElementi& Selez,
+                                                  int32_t nodo, double FCBulloni, vantor::TNormativa Norma,
+                                                  double Lamda, double LamdaPrecedente, double RapportoPrecedente);
 // The check the node checker of the assessment calls for a steel node: the
-// joint model rebuilt from the building with the step's envelope of the
-// limit state, the project's joints' file put into it, the node found by
-// its solver node. No file, or no joint at the node: none present.
+// joint model rebuilt from the building, the project's joints' file put
+// into it (once for the run when the request carries the run's memory,
+// built again when the file changes), the node found by its solver node,
+// its members' end forces from the step's envelope of the limit state. No
+// file, or no joint at the node: none present.
 checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUnioniNodoPGA& q);
 // Installs it in the checks (the program at start-up).
 void InstallaVerificaUnioniAcciaioPGA();

@@ -1110,6 +1110,10 @@ public:
     // FlagForzaSollecitazioni, else Asta.Soll at `Nodo`.
     void CaricaSollecitazioniAsta(int32_t Nodo, TUdf_Dati_SelezElemento_Asta& Asta, bool FlagForzaSollecitazioni,
                                   bool FlagCompletoRipristino);
+    // The envelope of limit state `Tipo` from `Inviluppo` at node n of member
+    // a, times 1.3 with `Ampl` (zero without an envelope or a solver element).
+    TUdf_Dati_InvUdf InviluppoAstaNodo(const TUdf_Dati_Asta& a, int32_t n, bool Ampl,
+                                       corlin::TPreparaDatiInviluppo* Inviluppo, uint8_t Tipo) const;
 
     // The admission test of a joint kind for the members the roles name in
     // the node selection (UDF_unioni3dVar_Ammissione.cpp): the kind when
@@ -1131,6 +1135,12 @@ public:
     void CercAsteNodo(int32_t Nodo, TUdf_Dati_SelezElementi& Sel) const;
     // The node's members into `Selez` with their envelopes at the node.
     void CercAsteNodo_ElaboraSollecitazioni(int32_t Nodo, bool FlagCompletoRipristino);
+    // What CercAsteNodo_ElaboraSollecitazioni(Nodo, true) leaves in `Selez`,
+    // into `Sel`, the envelopes read from `Inviluppo` at limit state `Tipo`:
+    // the joint model only read, so that one model serves the nodes of
+    // several threads, each with its own envelope.
+    void SollecitazioniNodo(int32_t Nodo, TUdf_Dati_SelezElementi& Sel, corlin::TPreparaDatiInviluppo* Inviluppo,
+                            uint8_t Tipo) const;
     TUdf_Dati_SelezElemento_Asta CopiaDatiAsta(int32_t NumNodo, int32_t NumAsta, bool ElemTrave) const;
     // Lattice girders' points (UDF_unioni3dVar_Travature.cpp), cm: a point
     // turned from global axes into the frame's plane by MatRot and back,

@@ -168,45 +168,51 @@ void TUdf_Dati::ImportaAste()
     }
 }
 
+TUdf_Dati_InvUdf TUdf_Dati::InviluppoAstaNodo(const TUdf_Dati_Asta& a, int32_t n, bool ampl,
+                                             corlin::TPreparaDatiInviluppo* inviluppo, uint8_t tipo) const
+{
+    // The envelope of the limit state at node n along the solver's element
+    // of the member the piece descends from.
+    TUdf_Dati_InvUdf v;
+    if (inviluppo == nullptr || a.IndSef < 1)
+        return v;
+    const auto& r = a.AstaOrig >= 1 ? Asta(a.AstaOrig) : a;
+    const auto pos = [&](int32_t q) {
+        const auto& p = this->Nodo(q);
+        return vantor::TPoint3DS{p.x, p.Y, p.z};
+    };
+    const double l = vantor::Matematica3d::Distanza3D(pos(r.Noi), pos(r.Nof));
+    double x = 0;
+    const auto& nn = this->Nodo(n);
+    if (nn.AstaAppartenenza == 0) {
+        x = n == r.Noi ? 0 : l;
+    } else {
+        const auto& s2 = Asta(nn.AstaAppartenenza);
+        const double ls = vantor::Matematica3d::Distanza3D(pos(s2.Noi), pos(s2.Nof));
+        x = ls > 0 ? vantor::Matematica3d::Distanza3D(pos(n), pos(s2.Noi)) / ls * l : 0;
+    }
+    const std::vector<double> ascisse = {0, x};
+    const auto d = inviluppo->GetDiagAsta(r.IndSef, tipo, 0, &ascisse, 1.0);
+    const double f = ampl ? 1.3 : 1.0;
+    const auto riempi = [&](const corlin::TSollAsta& q, TUdf_Dati_SollUdf& o) {
+        o.N = static_cast<float>(q[3] * f);
+        o.Mt = static_cast<float>(q[4] * f);
+        o.M13 = static_cast<float>(q[5] * f);
+        o.T13 = static_cast<float>(q[6] * f);
+        o.M12 = static_cast<float>(q[7] * f);
+        o.T12 = static_cast<float>(q[8] * f);
+    };
+    riempi(d.Max.Valori[1], v.p);
+    riempi(d.Min.Valori[1], v.n);
+    return v;
+}
+
 void TUdf_Dati::CaricaSollecitazioniAsta(int32_t Nodo, TUdf_Dati_SelezElemento_Asta& s, bool FlagForza,
                                          bool FlagCompletoRipristino)
 {
     auto& a = Asta(s.Num);
-    // The envelope of the ultimate limit states at node n along the
-    // solver's element of the member the piece descends from.
     const auto inviluppo = [&](int32_t n, bool ampl) {
-        TUdf_Dati_InvUdf v;
-        if (DatiInviluppo == nullptr || a.IndSef < 1)
-            return v;
-        const auto& r = a.AstaOrig >= 1 ? Asta(a.AstaOrig) : a;
-        const auto pos = [&](int32_t q) {
-            const auto& p = this->Nodo(q);
-            return vantor::TPoint3DS{p.x, p.Y, p.z};
-        };
-        const double l = vantor::Matematica3d::Distanza3D(pos(r.Noi), pos(r.Nof));
-        double x = 0;
-        const auto& nn = this->Nodo(n);
-        if (nn.AstaAppartenenza == 0) {
-            x = n == r.Noi ? 0 : l;
-        } else {
-            const auto& s2 = Asta(nn.AstaAppartenenza);
-            const double ls = vantor::Matematica3d::Distanza3D(pos(s2.Noi), pos(s2.Nof));
-            x = ls > 0 ? vantor::Matematica3d::Distanza3D(pos(n), pos(s2.Noi)) / ls * l : 0;
-        }
-        const std::vector<double> ascisse = {0, x};
-        const auto d = DatiInviluppo->GetDiagAsta(r.IndSef, TipoInviluppo, 0, &ascisse, 1.0);
-        const double f = ampl ? 1.3 : 1.0;
-        const auto riempi = [&](const corlin::TSollAsta& q, TUdf_Dati_SollUdf& o) {
-            o.N = static_cast<float>(q[3] * f);
-            o.Mt = static_cast<float>(q[4] * f);
-            o.M13 = static_cast<float>(q[5] * f);
-            o.T13 = static_cast<float>(q[6] * f);
-            o.M12 = static_cast<float>(q[7] * f);
-            o.T12 = static_cast<float>(q[8] * f);
-        };
-        riempi(d.Max.Valori[1], v.p);
-        riempi(d.Min.Valori[1], v.n);
-        return v;
+        return InviluppoAstaNodo(a, n, ampl, DatiInviluppo, TipoInviluppo);
     };
     if (FlagForza) {
         a.NiSoll = inviluppo(a.Noi, a.AmpSollEi);

@@ -136,6 +136,21 @@ void TUdf_Dati::CercAsteNodo_ElaboraSollecitazioni(int32_t Nodo, bool FlagComple
             CaricaSollecitazioniAsta(Nodo, l->Elem[i], false, FlagCompletoRipristino);
 }
 
+void TUdf_Dati::SollecitazioniNodo(int32_t Nodo, TUdf_Dati_SelezElementi& Sel,
+                                   corlin::TPreparaDatiInviluppo* Inviluppo, uint8_t Tipo) const
+{
+    Sel.Trv.Num = 0;
+    if (Nodo <= 0)
+        return;
+    CercAsteNodo(Nodo, Sel);
+    for (auto* l : {&Sel.Pil, &Sel.Trv, &Sel.Ctv, &Sel.Ttr})
+        for (int i = 1; i <= l->Num; ++i) {
+            auto& s = l->Elem[i];
+            const auto& a = Asta(s.Num);
+            s.Soll = InviluppoAstaNodo(a, Nodo, Nodo == a.Noi ? a.AmpSollEi : a.AmpSollEf, Inviluppo, Tipo);
+        }
+}
+
 float TUdf_Dati::CalcolaAngoloPilastro(int32_t NumPil) const
 {
     if (NumPil < 1 || NumPil > Selez.Pil.Num)

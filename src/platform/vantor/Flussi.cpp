@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <cstring>
 #include <limits>
 #include <unistd.h>
 
@@ -325,10 +327,66 @@ void TFlussoFile::ScriviBytes(const void* dati, std::size_t n)
     dimensione_ = std::max(dimensione_, fine);
 }
 
+namespace {
+
+// The file systems whose SEEK_DATA and SEEK_HOLE report as data what is
+// still only in the page cache (delayed allocation included); elsewhere
+// (network file systems, ZFS, FUSE) the map is not trusted.
+bool MappaBuchiEsatta(int fd)
+{
+    struct statfs f {};
+    if (::fstatfs(fd, &f) != 0)
+        return false;
+    switch (static_cast<unsigned long>(f.f_type)) {
+    case 0xEF53ul:     // ext2, ext3, ext4
+    case 0x58465342ul: // XFS
+    case 0x9123683Eul: // Btrfs
+    case 0x01021994ul: // tmpfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+long long LeggiFileConBuchi(int fd, void* dati, std::size_t n, int64_t off)
+{
+    const auto leggi = [&](std::size_t k) { return static_cast<long long>(::pread(fd, dati, k, static_cast<off_t>(off))); };
+    if (n < SogliaLetturaConBuchi || off < 0 || !MappaBuchiEsatta(fd))
+        return leggi(n);
+    // lseek moves the descriptor's offset, which no pread reads.
+    const off_t conDati = ::lseek(fd, static_cast<off_t>(off), SEEK_DATA);
+    int64_t buco = -1; // the hole from `off` ends here
+    if (conDati < 0) {
+        if (errno != ENXIO)
+            return leggi(n);
+        // No data from `off` on: a hole to the end, or the end itself.
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            return leggi(n);
+        if (off >= static_cast<int64_t>(st.st_size))
+            return 0;
+        buco = static_cast<int64_t>(st.st_size);
+    } else if (static_cast<int64_t>(conDati) > off) {
+        buco = static_cast<int64_t>(conDati);
+    }
+    if (buco > off) {
+        const auto k = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), buco - off));
+        std::memset(dati, 0, k);
+        return static_cast<long long>(k);
+    }
+    // Data at `off`: read up to the next hole.
+    const off_t fineDati = ::lseek(fd, static_cast<off_t>(off), SEEK_HOLE);
+    if (fineDati > static_cast<off_t>(off))
+        return leggi(static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), fineDati - off)));
+    return leggi(n);
+}
+
 void TFlussoFile::LeggiDaDisco(int64_t off, uint8_t* p, std::size_t n)
 {
     while (n > 0) {
-        const ssize_t k = ::pread(fd_, p, n, static_cast<off_t>(off));
+        const auto k = LeggiFileConBuchi(fd_, p, n, off);
         if (k < 0 && errno == EINTR)
             continue;
         if (k < 0)

@@ -163,6 +163,19 @@ private:
     int64_t inizioLettura_ = 0;
 };
 
+// pread(2) of `n` bytes at `off` of the open file `fd`, with the same
+// answer (the count read, short at the end of the file or at a change
+// below; 0 at the end; -1 with errno), where the file's holes (the whole
+// zero pages a writer left to the file system, as TFlussoFile does) are
+// filled with zeros here instead of being read: the kernel would make a
+// page of zeros in its cache for each, and the check records are mostly
+// such pages. Only on file systems whose map of holes counts the data not
+// yet written back from the cache (ext4, XFS, Btrfs, tmpfs), and for reads
+// of at least `SogliaLetturaConBuchi` bytes; otherwise, or when the map
+// cannot be asked, a plain pread.
+inline constexpr std::size_t SogliaLetturaConBuchi = 32 * 1024;
+long long LeggiFileConBuchi(int fd, void* dati, std::size_t n, int64_t off);
+
 // Writes `dati` to p through a temporary file beside it and a rename: p holds
 // either its old content or the whole new one. The temporary's name is private
 // to the process and the call, so two programs writing the same file at once

@@ -42,6 +42,35 @@ TEST(Modale, TelaioShearTypeDuePiani)
     }
 }
 
+// The modal search runs on the factor of the stiffness it is handed (the
+// static solve's, shift 0) and factorises none of its own: handed the
+// factor of 4 K, the two-storey frame's eigenvalues come out four times
+// the closed form's above, the periods half.
+TEST(Modale, SulFattoreDellaStatica)
+{
+    const double m = 50.0, h = 300;
+    const double kx = 4 * 12 * E * Iforte / (h * h * h), ky = 4 * 12 * E * Idebole / (h * h * h);
+    std::vector<double> attesi = {ky / m * (3 - std::sqrt(5.0)) / 2, kx / m * (3 - std::sqrt(5.0)) / 2,
+                                  ky / m * (3 + std::sqrt(5.0)) / 2, kx / m * (3 + std::sqrt(5.0)) / 2};
+    std::sort(attesi.begin(), attesi.end());
+    TSefInput s = TelaioShearType(2, m, h);
+    s.MassaModaleMinima = 100.0;
+    const fem::Sistema sis(s);
+    const fem::Assemblato as = sis.AssemblaSchema({});
+    for (const double scala : {1.0, 4.0}) {
+        SCOPED_TRACE(scala);
+        const fem::SpMat K = scala * as.Kff;
+        fem::Fattore f;
+        ASSERT_TRUE(f.Fattorizza(K, as.Gruppi, as.Ordine));
+        fem::RisultatiModali mo;
+        fem::Esito e;
+        ASSERT_TRUE(sis.Modale(as, f, fem::Opzioni{}, mo, e)) << e.Dettaglio;
+        ASSERT_EQ(mo.Modi.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(mo.Modi[i].Omega * mo.Modi[i].Omega, scala * attesi[i], 1e-9 * scala * attesi[i]) << i;
+    }
+}
+
 // Cantilever along X with lumped masses; first bending frequency in the
 // stiff plane against the continuous beam.
 double ErroreMensola(int n, int soglia, fem::RisultatiModali* out = nullptr)

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -548,4 +549,77 @@ TEST(Flussi, PagineDiZeriInFondoNonScritte)
     EXPECT_EQ(v[0], 7);
     EXPECT_EQ(v[4 + (8 << 20)], 9);
     EXPECT_EQ(std::count(v.begin(), v.end(), 0), static_cast<std::ptrdiff_t>(v.size()) - 2);
+}
+
+// Reads over a file with holes (zero pages left to the file system) and
+// data written into them a moment before, still in the cache: every range,
+// across holes and data, read as the bytes written, by the stream and by
+// the plain reading call against pread; a read past the end still refused.
+TEST(Flussi, LettureAttraversoIBuchiUgualiAiByteScritti)
+{
+    const fs::path p = CartellaTemp("letture_buchi") / "dati.bin";
+    std::mt19937 g(12345);
+    std::vector<uint8_t> atteso;
+    const auto casuali = [&](std::size_t n) {
+        std::vector<uint8_t> v(n);
+        for (auto& x : v)
+            x = static_cast<uint8_t>(g() | 1u);
+        return v;
+    };
+    {
+        TFlussoFile f(p, TFlussoFile::Modo::Crea);
+        for (int i = 0; i < 12; ++i) {
+            const auto v = casuali(static_cast<std::size_t>(1 + g() % 20000));
+            f.ScriviBytes(v.data(), v.size());
+            atteso.insert(atteso.end(), v.begin(), v.end());
+            const std::size_t zeri = static_cast<std::size_t>(g() % (600 * 1024));
+            f.ScriviZeri(static_cast<int64_t>(zeri));
+            atteso.resize(atteso.size() + zeri, 0);
+        }
+        f.ScriviZeri(300 * 1024); // a hole to the end
+        atteso.resize(atteso.size() + 300 * 1024, 0);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    ASSERT_EQ(static_cast<std::size_t>(st.st_size), atteso.size());
+    // The file has holes (on file systems that make them).
+    EXPECT_LT(static_cast<std::size_t>(st.st_blocks) * 512, atteso.size() / 2);
+    TFlussoFile f(p, TFlussoFile::Modo::LeggiScrivi);
+    const int fd = ::open(p.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    for (int giro = 0; giro < 200; ++giro) {
+        SCOPED_TRACE(giro);
+        if (giro % 4 == 0) {
+            // Data into a hole, handed to the system and read at once.
+            const auto da = static_cast<std::size_t>(g() % atteso.size());
+            const auto v = casuali(std::min<std::size_t>(1 + g() % 70000, atteso.size() - da));
+            f.Posiziona(static_cast<int64_t>(da));
+            f.ScriviBytes(v.data(), v.size());
+            std::copy(v.begin(), v.end(), atteso.begin() + static_cast<std::ptrdiff_t>(da));
+            f.Svuota();
+        }
+        const auto da = static_cast<std::size_t>(g() % atteso.size());
+        const auto n = std::min<std::size_t>(SogliaLetturaConBuchi + g() % (3u << 20), atteso.size() - da);
+        std::vector<uint8_t> letti(n, 0xAA);
+        f.Posiziona(static_cast<int64_t>(da));
+        f.LeggiBytes(letti.data(), n);
+        ASSERT_TRUE(std::equal(letti.begin(), letti.end(), atteso.begin() + static_cast<std::ptrdiff_t>(da)));
+        // The call alone, pread's answer: as many bytes as it says, those
+        // of the file.
+        std::vector<uint8_t> diretti(n, 0xAA), pread(n, 0x55);
+        const long long k = LeggiFileConBuchi(fd, diretti.data(), n, static_cast<int64_t>(da));
+        ASSERT_GT(k, 0);
+        ASSERT_LE(static_cast<std::size_t>(k), n);
+        ASSERT_EQ(::pread(fd, pread.data(), static_cast<std::size_t>(k), static_cast<off_t>(da)), k);
+        ASSERT_TRUE(std::equal(diretti.begin(), diretti.begin() + k, pread.begin()));
+    }
+    // At and past the end: nothing, as pread.
+    std::vector<uint8_t> b(64 * 1024);
+    EXPECT_EQ(LeggiFileConBuchi(fd, b.data(), b.size(), static_cast<int64_t>(atteso.size())), 0);
+    EXPECT_EQ(LeggiFileConBuchi(fd, b.data(), b.size(), static_cast<int64_t>(atteso.size()) + 5), 0);
+    // A read from the last hole over the end: the bytes up to it.
+    EXPECT_EQ(LeggiFileConBuchi(fd, b.data(), b.size(), static_cast<int64_t>(atteso.size()) - 1000), 1000);
+    ::close(fd);
+    f.Posiziona(static_cast<int64_t>(atteso.size()) - 1000);
+    EXPECT_THROW(f.LeggiBytes(b.data(), b.size()), EFileDanneggiato);
 }

@@ -16,12 +16,18 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
+#include <thread>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_DisegnaUnioni.h"
 #include "modules/udf/UDF_DistintaAste.h"
@@ -420,6 +426,180 @@ TEST_F(FinestraUnioniAcciaio, EdificioCalcolato)
         }
     }
     EXPECT_GT(lette, 10);
+}
+
+// The stored joints of the calculated steel storey checked at the steps of
+// an assessment as the node checker asks for them, node after node, at two
+// limit states and two multipliers, on one thread and on four: with the
+// run's memory the joint model is built once and read by every node, and
+// each outcome equals, to the bit, that of the joint model built afresh for
+// the node (its file put in, the node's members' envelopes of the step).
+// A joints' file written again during the run is read again.
+TEST_F(FinestraUnioniAcciaio, NodiDellaValutazioneSuUnSoloModello)
+{
+    const auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "udf_acciaio_valutazione", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    });
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TVetDatiInviluppo definizioni;
+    e->Modello.DatiGenModello.getDatiInviluppi(definizioni);
+    // Each multiplier's envelope, as a step's worker opens it.
+    std::vector<std::unique_ptr<corlin::TPreparaDatiInviluppo>> inviluppi;
+    for (const double lamda : {0.5, 1.5}) {
+        auto def = definizioni;
+        checks::ScalaAzioniSismiche(def, *e->Calcolo.GetPSefInput(), lamda);
+        inviluppi.push_back(std::make_unique<corlin::TPreparaDatiInviluppo>());
+        inviluppi.back()->inizializza(def, &e->Calcolo);
+    }
+    std::vector<int32_t> sef;
+    {
+        TUdf_Dati d(fs::path{}, e->Base, &e->Modello, &e->Calcolo, inviluppi.back().get());
+        d.ImportaSezioni();
+        d.LeggeArchivio(true);
+        TUDFMainForm f(d);
+        f.ElaboraTutti();
+        script_->risposte = {vantor::TRisposta::Si};
+        f.accept();
+        for (int32_t k = 1; k <= d.NumNodi; ++k)
+            if (d.SeNodoConUnione(k))
+                sef.push_back(d.Nodo(k).Num_NodoSef);
+    }
+    ASSERT_TRUE(fs::exists(PercorsoFileUnioni(e->Base)));
+    ASSERT_FALSE(sef.empty());
+    // A node of the model with no joint, and one the joint model lacks.
+    sef.push_back(1);
+    sef.push_back(999999);
+    const auto& m = e->Modello;
+    const auto norma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    // The joint model built for the node alone, as the check built it
+    // before it kept one for the run.
+    const auto afresh = [&](int32_t s, corlin::TPreparaDatiInviluppo& inv, corlin::TTipoVerifica sl, double lamda) {
+        checks::TEsitoUnioniNodoPGA v;
+        TUdf_Dati d({}, e->Base, &e->Modello, &e->Calcolo, &inv);
+        d.TipoInviluppo = sl;
+        d.ImportaSezioni();
+        d.LeggeArchivio(true);
+        if (!CaricaUnioniProgetto(d))
+            return v;
+        int32_t nodo = 0;
+        for (int32_t k = 1; k <= d.NumNodi && nodo == 0; ++k)
+            if (d.Nodo(k).Num_NodoSef == s)
+                nodo = k;
+        if (nodo == 0)
+            return v;
+        d.CercAsteNodo_ElaboraSollecitazioni(nodo, true);
+        return VerificaUnioniNodoPGA(d, nodo, FCBulloniUnione(m, 1), norma, lamda,
+                                     std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::quiet_NaN());
+    };
+    const auto uguali = [](const checks::TEsitoUnioniNodoPGA& a, const checks::TEsitoUnioniNodoPGA& b) {
+        if (a.Presenti != b.Presenti || a.Unioni.size() != b.Unioni.size())
+            return false;
+        for (std::size_t i = 0; i < a.Unioni.size(); ++i) {
+            const auto &x = a.Unioni[i], &y = b.Unioni[i];
+            if (x.Tipo != y.Tipo || x.Descrizione != y.Descrizione || x.Calcolata != y.Calcolata ||
+                std::memcmp(&x.Rapporto, &y.Rapporto, sizeof(double)) != 0 || x.Governante != y.Governante ||
+                x.Motivo != y.Motivo)
+                return false;
+        }
+        return std::memcmp(&a.LamdaCapacita, &b.LamdaCapacita, sizeof(double)) == 0;
+    };
+    struct TCaso {
+        int32_t sef;
+        std::size_t inv;
+        corlin::TTipoVerifica sl;
+    };
+    std::vector<TCaso> casi;
+    for (const auto sl : {corlin::TV_SLV, corlin::TV_SLD})
+        for (std::size_t i = 0; i < inviluppi.size(); ++i)
+            for (const int32_t s : sef)
+                casi.push_back({s, i, sl});
+    std::vector<checks::TEsitoUnioniNodoPGA> attesi;
+    int calcolate = 0;
+    double massimo = 0;
+    for (const auto& c : casi) {
+        attesi.push_back(afresh(c.sef, *inviluppi[c.inv], c.sl, c.inv == 0 ? 0.5 : 1.5));
+        for (const auto& u : attesi.back().Unioni)
+            if (u.Calcolata)
+                ++calcolate, massimo = std::max(massimo, u.Rapporto);
+    }
+    // The joints are checked, under forces that grow with the action.
+    EXPECT_GT(calcolate, 0);
+    EXPECT_GT(massimo, 0);
+
+    checkdata::TNodoStru nodo;
+    nodo.GerRes.NumMater = 1;
+    const auto richiesta = [&](const TCaso& c, checkdata::TNodoStru& n, checks::TMemoriaUnioniPGA* mem) {
+        checks::TRichiestaUnioniNodoPGA q;
+        q.Modello = &e->Modello;
+        q.Base = e->Base;
+        n.IndSef = c.sef;
+        q.Nodo = &n;
+        q.Calcolo = &e->Calcolo;
+        q.Inviluppo = inviluppi[c.inv].get();
+        q.StatoLimite = c.sl;
+        q.Lamda = c.inv == 0 ? 0.5 : 1.5;
+        q.Memoria = mem;
+        return q;
+    };
+    checks::TMemoriaUnioniPGA memoria;
+    std::shared_ptr<const checks::TMemoriaUnioniPGA::TContenuto> primo;
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(uguali(VerificaUnioniAcciaioPGA(richiesta(casi[i], nodo, &memoria)), attesi[i]));
+        // Without the run's memory, the model of the node alone.
+        EXPECT_TRUE(uguali(VerificaUnioniAcciaioPGA(richiesta(casi[i], nodo, nullptr)), attesi[i]));
+        if (i == 0)
+            primo = memoria.Contenuto;
+        EXPECT_EQ(memoria.Contenuto, primo);
+    }
+    ASSERT_NE(primo, nullptr);
+
+    // Four workers on one memory, each with its own envelopes' objects as a
+    // run's workers have them.
+    std::vector<std::vector<checks::TEsitoUnioniNodoPGA>> presi(4);
+    {
+        checks::TMemoriaUnioniPGA comune;
+        std::vector<std::thread> fili;
+        for (int t = 0; t < 4; ++t)
+            fili.emplace_back([&, t] {
+                checkdata::TNodoStru n;
+                n.GerRes.NumMater = 1;
+                for (int giro = 0; giro < 2; ++giro)
+                    for (std::size_t i = static_cast<std::size_t>(t); i < casi.size(); i += 4)
+                        presi[static_cast<std::size_t>(t)].push_back(
+                            VerificaUnioniAcciaioPGA(richiesta(casi[i], n, &comune)));
+            });
+        for (auto& f : fili)
+            f.join();
+    }
+    for (int t = 0; t < 4; ++t) {
+        std::size_t j = 0;
+        for (int giro = 0; giro < 2; ++giro)
+            for (std::size_t i = static_cast<std::size_t>(t); i < casi.size(); i += 4, ++j) {
+                SCOPED_TRACE(std::to_string(t) + " " + std::to_string(i));
+                ASSERT_LT(j, presi[static_cast<std::size_t>(t)].size());
+                EXPECT_TRUE(uguali(presi[static_cast<std::size_t>(t)][j], attesi[i]));
+            }
+    }
+
+    // The joints' file written again, with no joint: the next node reads it.
+    {
+        TUdf_Dati d(fs::path{}, e->Base, &e->Modello, &e->Calcolo, nullptr);
+        d.ImportaSezioni();
+        d.LeggeArchivio(true);
+        ASSERT_TRUE(CaricaUnioniProgetto(d));
+        for (int32_t k = 1; k <= d.NumNodi; ++k)
+            if (d.SeNodoConUnione(k))
+                d.CancellaUnioneNodo(k, true);
+        ScriviFileUnioni(d, PercorsoFileUnioni(e->Base));
+    }
+    const auto dopo = VerificaUnioniAcciaioPGA(richiesta(casi[0], nodo, &memoria));
+    EXPECT_FALSE(dopo.Presenti);
+    EXPECT_NE(memoria.Contenuto, primo);
+    EXPECT_TRUE(uguali(dopo, afresh(casi[0].sef, *inviluppi[casi[0].inv], casi[0].sl, 0.5)));
 }
 
 // The kind picked at a node among those it admits: the two beams in line at
