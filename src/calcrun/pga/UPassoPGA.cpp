@@ -644,8 +644,8 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
             }
             checkdata::TNodoStru::FileChiudi();
             for (const auto& u : checks::UnioniAcciaioFuoriDaiNodiPGA()(*mp, base, std::move(nodi))) {
-                ++f.NonVerificati;
-                f.NomiNonVerificati.push_back("Unioni in acciaio, unione " + u +
+                ++fall.NonVerificati;
+                fall.NomiNonVerificati.push_back("Unioni in acciaio, unione " + u +
                                               " (lontana dai pilastri: nessuna verifica ai passi)");
             }
         }
