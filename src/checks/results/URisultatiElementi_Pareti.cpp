@@ -934,6 +934,23 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
     return r;
 }
 
+bool BloccoCasseroPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, TGeometriaBloccoCassero& g)
+{
+    if (p.Mater != checkdata::MatCA || p.Elem.Id.size() < 2)
+        return false;
+    int piano = 0, num = 0;
+    nubrel::TMur w;
+    try {
+        w = m.Muri.getMuroGlob(p.Elem.Id[1].Glob, piano, num);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (w.TipoMuraturaArmata <= 0 || w.TipoMuraturaArmata > m.TipiMuraturaArmata.numTipi())
+        return false;
+    const auto& t = m.TipiMuraturaArmata.get_tipo(w.TipoMuraturaArmata);
+    return t.Tipo == vantor2::TTipoMuraturaArmata::TipoBloccoCassero && GeometriaBloccoCassero(t.Cassero, g) == 0;
+}
+
 std::vector<std::string> AvvisiArmaturePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p,
                                                 std::vector<int>* travi)
 {

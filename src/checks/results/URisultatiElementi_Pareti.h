@@ -32,6 +32,10 @@ struct TCampata;
 }
 
 namespace checks {
+struct TGeometriaBloccoCassero;
+}
+
+namespace checks {
 
 // One checked piece of a concrete wall and where its figures lie in the
 // record: per limit-state block (0 ultimate, 1 collapse, 2 damage) its two
@@ -100,6 +104,10 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
 // the wall's), as many as the warnings.
 std::vector<std::string> AvvisiArmaturePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p,
                                                 std::vector<int>* travi = nullptr);
+// The block of a wall cast in block formwork (its first piece's type in the
+// model, in cm): false for a wall of plain concrete, one whose piece the
+// model no longer holds, or a block that cannot be used.
+bool BloccoCasseroPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, TGeometriaBloccoCassero& g);
 
 // A wall of generic shape: its data and the codes of its plate design.
 TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n);
