@@ -21,6 +21,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
@@ -697,7 +698,29 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
         EXPECT_NE(g.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << g.MotivoNonDisegnabile;
         // The sheet draws its elevation from the piers' and lintels'
         // records instead, and says the wall is in blocks.
-        EXPECT_TRUE(CalcolaGraficizzAperture(in, p->New_Slu.DatiVer).Ok);
+        const auto ap = CalcolaGraficizzAperture(in, p->New_Slu.DatiVer);
+        EXPECT_TRUE(ap.Ok) << ap.Motivo;
+        // The lintels' bars as their check counted them, every course's:
+        // the schedule holds each lintel's record count once.
+        int registrate = 0, schedulate = 0;
+        for (const auto& t : ap.Travi) {
+            EXPECT_TRUE(t.Ferri.Coerente);
+            EXPECT_EQ(t.Ferri.Totale(), t.NumLong);
+            registrate += t.NumLong;
+        }
+        for (const auto& gr : ap.Gruppi)
+            if (gr.Tipo == TTipoFerroAperture::Longitudinale)
+                schedulate += gr.Numero;
+        EXPECT_GT(registrate, 0);
+        EXPECT_EQ(schedulate, registrate);
+        // The result window finds the wall's block in the model, as the
+        // check took it.
+        checks::TGeometriaBloccoCassero gb, gi;
+        ASSERT_TRUE(checks::BloccoCasseroPareteCA(a.e.Modello, *p, gb));
+        ASSERT_EQ(checks::GeometriaBloccoCassero(in.DGen.Dt_DURISOL->Cassero, gi), 0);
+        EXPECT_EQ(gb.Corso, gi.Corso);
+        EXPECT_EQ(gb.Barre, gi.Barre);
+        EXPECT_EQ(gb.SpessoreTravi(), gi.SpessoreTravi());
         bool detto = false;
         for (const auto& en : dxf.Disegno().entita)
             detto = detto || (en.tipo == vantor::DxfTipo::Testo &&
