@@ -721,6 +721,27 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
         EXPECT_EQ(gb.Corso, gi.Corso);
         EXPECT_EQ(gb.Barre, gi.Barre);
         EXPECT_EQ(gb.SpessoreTravi(), gi.SpessoreTravi());
+        // Its tree: a lintel end's bars are its section's, in its courses.
+        const auto pezzi = checks::PezziPareteCA(*p);
+        int righe = 0;
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            if (!pezzi[i].Trave || !pezzi[i].Val[0][0])
+                continue;
+            const uint8_t* v = pezzi[i].Val[0][0];
+            const auto f = checks::FerriLongitudinaliTrave(v, &gb);
+            const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(a.e.Modello),
+                                                             static_cast<int>(i), nullptr, nullptr, nullptr, nullptr,
+                                                             nullptr, &gb);
+            const std::string attesa = "Longitudinali (sezione, " + std::to_string(f.Righe) +
+                                       (f.Righe == 1 ? " corso)" : " corsi)");
+            for (const auto& x : r.Righe) {
+                EXPECT_NE(x.Didascalia, "Longitudinali (per lato)");
+                if (x.Didascalia == attesa && x.Valore == std::to_string(v[checks::PezzoTraveAperture::NumLong]) + "Ø" +
+                                                              std::to_string(v[checks::PezzoTraveAperture::FiLong]))
+                    ++righe;
+            }
+        }
+        EXPECT_GT(righe, 0);
         bool detto = false;
         for (const auto& en : dxf.Disegno().entita)
             detto = detto || (en.tipo == vantor::DxfTipo::Testo &&

@@ -89,12 +89,15 @@ std::vector<TLivelloStratoPareteCA> LivelliStratoPareteCA(const nubrel::TInputMo
 // "Avvisi armature" at the head of the pieces: with `avvisiTrave` (its
 // lintels, one a warning) a lintel's only on that lintel's piece, the
 // wall's (0) on every piece; without it every warning on every piece.
+// `blocco`, for a wall cast in block formwork (BloccoCasseroPareteCA): a
+// lintel's bars are its whole section's, in its courses.
 TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const TNormaRisultati& n, int pezzo,
                                             std::vector<std::string>* schede = nullptr,
                                             std::vector<int>* esitiSchede = nullptr,
                                             const std::vector<TLivelloStratoPareteCA>* livelli = nullptr,
                                             const std::vector<std::string>* avvisi = nullptr,
-                                            const std::vector<int>* avvisiTrave = nullptr);
+                                            const std::vector<int>* avvisiTrave = nullptr,
+                                            const TGeometriaBloccoCassero* blocco = nullptr);
 // What the bars of concrete wall record `p`, laid by the bar source the
 // drawings register (FontiFerriPareteDistinte), could not hold as the code
 // asks: a lintel's anchorage the wall does not contain, which the sheet

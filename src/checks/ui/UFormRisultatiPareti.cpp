@@ -199,18 +199,17 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     const bool trave = pezzi[static_cast<std::size_t>(i)].Trave;
     auto p = parete_;
     const auto* m = modello_;
+    // A block wall's lintels: their block from the model's wall.
+    std::optional<checks::TGeometriaBloccoCassero> blocco;
+    checks::TGeometriaBloccoCassero g;
+    if (m && checks::BloccoCasseroPareteCA(*m, *p, g))
+        blocco = g;
     // A pier's section from the model's wall as the checker laid it; a
     // lintel's from its own record (its ends open no domain window).
     if (m && !trave)
         SezioneDi = [p, m, i](int k) { return checks::SezionePareteCAVerificata(*m, *p, i, k).Sezione; };
-    else if (trave) {
-        // A block wall's lintel: its block from the model's wall.
-        std::optional<checks::TGeometriaBloccoCassero> blocco;
-        checks::TGeometriaBloccoCassero g;
-        if (m && checks::BloccoCasseroPareteCA(*m, *p, g))
-            blocco = g;
+    else if (trave)
         SezioneDi = [p, i, blocco](int k) { return SezioneTravePareteCA(*p, i, k, blocco ? &*blocco : nullptr); };
-    }
     else
         SezioneDi = nullptr;
     if (trave)
@@ -234,7 +233,7 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     std::vector<int> travi;
     const auto avvisi = m ? checks::AvvisiArmaturePareteCA(*m, *parete_, &travi) : std::vector<std::string>{};
     Mostra(checks::RisultatiPareteRegolareCA(*parete_, norma_, i, nullptr, nullptr, m ? &livelli : nullptr, &avvisi,
-                                             &travi));
+                                             &travi, blocco ? &*blocco : nullptr));
     setWindowTitle(windowTitle() + didascalia_);
 }
 
