@@ -23,6 +23,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/walls/USezionePareteNuova.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -740,6 +741,14 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
                                                               std::to_string(v[checks::PezzoTraveAperture::FiLong]))
                     ++righe;
             }
+            // In plan: one course's bars, the note naming them all.
+            const auto pl = checks::FerriSezionePareteNuova(*p, static_cast<int>(i), &gb);
+            ASSERT_TRUE(pl.Decodificata) << pl.Nota;
+            EXPECT_EQ(pl.NumLong, f.PerRiga);
+            EXPECT_EQ(pl.YLong.size(), static_cast<std::size_t>(f.PerRiga));
+            EXPECT_NE(pl.Nota.find(std::to_string(v[checks::PezzoTraveAperture::NumLong]) + " Ø"), std::string::npos)
+                << pl.Nota;
+            EXPECT_NE(pl.Nota.find(" dei blocchi cassero"), std::string::npos) << pl.Nota;
         }
         EXPECT_GT(righe, 0);
         bool detto = false;
