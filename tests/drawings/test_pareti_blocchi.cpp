@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/walls/USezionePareteNuova.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -696,7 +699,58 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
         EXPECT_NE(g.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << g.MotivoNonDisegnabile;
         // The sheet draws its elevation from the piers' and lintels'
         // records instead, and says the wall is in blocks.
-        EXPECT_TRUE(CalcolaGraficizzAperture(in, p->New_Slu.DatiVer).Ok);
+        const auto ap = CalcolaGraficizzAperture(in, p->New_Slu.DatiVer);
+        EXPECT_TRUE(ap.Ok) << ap.Motivo;
+        // The lintels' bars as their check counted them, every course's:
+        // the schedule holds each lintel's record count once.
+        int registrate = 0, schedulate = 0;
+        for (const auto& t : ap.Travi) {
+            EXPECT_TRUE(t.Ferri.Coerente);
+            EXPECT_EQ(t.Ferri.Totale(), t.NumLong);
+            registrate += t.NumLong;
+        }
+        for (const auto& gr : ap.Gruppi)
+            if (gr.Tipo == TTipoFerroAperture::Longitudinale)
+                schedulate += gr.Numero;
+        EXPECT_GT(registrate, 0);
+        EXPECT_EQ(schedulate, registrate);
+        // The result window finds the wall's block in the model, as the
+        // check took it.
+        checks::TGeometriaBloccoCassero gb, gi;
+        ASSERT_TRUE(checks::BloccoCasseroPareteCA(a.e.Modello, *p, gb));
+        ASSERT_EQ(checks::GeometriaBloccoCassero(in.DGen.Dt_DURISOL->Cassero, gi), 0);
+        EXPECT_EQ(gb.Corso, gi.Corso);
+        EXPECT_EQ(gb.Barre, gi.Barre);
+        EXPECT_EQ(gb.SpessoreTravi(), gi.SpessoreTravi());
+        // Its tree: a lintel end's bars are its section's, in its courses.
+        const auto pezzi = checks::PezziPareteCA(*p);
+        int righe = 0;
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            if (!pezzi[i].Trave || !pezzi[i].Val[0][0])
+                continue;
+            const uint8_t* v = pezzi[i].Val[0][0];
+            const auto f = checks::FerriLongitudinaliTrave(v, &gb);
+            const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(a.e.Modello),
+                                                             static_cast<int>(i), nullptr, nullptr, nullptr, nullptr,
+                                                             nullptr, &gb);
+            const std::string attesa = "Longitudinali (sezione, " + std::to_string(f.Righe) +
+                                       (f.Righe == 1 ? " corso)" : " corsi)");
+            for (const auto& x : r.Righe) {
+                EXPECT_NE(x.Didascalia, "Longitudinali (per lato)");
+                if (x.Didascalia == attesa && x.Valore == std::to_string(v[checks::PezzoTraveAperture::NumLong]) + "Ø" +
+                                                              std::to_string(v[checks::PezzoTraveAperture::FiLong]))
+                    ++righe;
+            }
+            // In plan: one course's bars, the note naming them all.
+            const auto pl = checks::FerriSezionePareteNuova(*p, static_cast<int>(i), &gb);
+            ASSERT_TRUE(pl.Decodificata) << pl.Nota;
+            EXPECT_EQ(pl.NumLong, f.PerRiga);
+            EXPECT_EQ(pl.YLong.size(), static_cast<std::size_t>(f.PerRiga));
+            EXPECT_NE(pl.Nota.find(std::to_string(v[checks::PezzoTraveAperture::NumLong]) + " Ø"), std::string::npos)
+                << pl.Nota;
+            EXPECT_NE(pl.Nota.find(" dei blocchi cassero"), std::string::npos) << pl.Nota;
+        }
+        EXPECT_GT(righe, 0);
         bool detto = false;
         for (const auto& en : dxf.Disegno().entita)
             detto = detto || (en.tipo == vantor::DxfTipo::Testo &&
@@ -759,19 +813,22 @@ static_assert(kPareteEsempioBlocchi == 4 * kPareteEntrata);
 // One storey of the block wall with a door 90 × 210 at x 200, as the wall
 // check of block walls records it: piers [0, 200] and [290, 500], each its
 // base and top section with 9 rows of φ14 at the cores (φ10 at 25 beside
-// them), the lintel over the door its two ends (2φ10 top and bottom,
-// the cores' φ14 at 45 as links).
-std::unique_ptr<TMuroBlocchi> MuroBlocchiPorta(int righe = 9)
+// them), the lintel over the door its two ends (the whole section's 8φ10,
+// four courses of two, the cores' φ14 at 45 as links). `barre` the
+// block's bars a position, `porta` the door's height, `longitudinali`
+// the lintel record's count.
+std::unique_ptr<TMuroBlocchi> MuroBlocchiPorta(int righe = 9, uint8_t barre = 2, float porta = 210,
+                                              int longitudinali = 8)
 {
     namespace Z = checks::PezzoPareteCA;
     namespace M = checks::PezzoMaschioAperture;
     namespace T = checks::PezzoTraveAperture;
-    auto m = MuroBlocchi();
+    auto m = MuroBlocchi(barre);
     m->in.DIP.resize(1);
     m->in.Geom.VAltezze = {300};
     checkdata::TGeomForo foro;
     foro.P_S = {200, 0};
-    foro.L_B = 90, foro.L_H = 210;
+    foro.L_B = 90, foro.L_H = porta;
     m->in.DIP[0].Geo.GeomForo.push_back(foro);
     m->out.DOP.clear();
     for (int i = 0; i < 2; ++i)
@@ -790,13 +847,13 @@ std::unique_ptr<TMuroBlocchi> MuroBlocchiPorta(int righe = 9)
         checkdata::TDatiOut_Elem d{};
         d.data()[T::Tipo] = T::MarcaTrave;
         d.data()[T::FiLong] = 10;
-        d.data()[T::NumLong] = 2;
+        d.data()[T::NumLong] = static_cast<uint8_t>(longitudinali);
         d.data()[T::FiStaffe] = 14;
         Single(d, T::PassoStaffe, 45);
         Single(d, T::Da, 200);
-        Single(d, T::ZBase, 210);
+        Single(d, T::ZBase, porta);
         Single(d, T::Luce, 90);
-        Single(d, T::Altezza, 90);
+        Single(d, T::Altezza, 300 - porta);
         m->out.DOP.push_back(d);
     }
     return m;
@@ -912,6 +969,115 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiConPortaBarreNeiNuclei)
     const auto b = CalcolaGraficizzAperture(n->in, n->out);
     EXPECT_FALSE(b.Ok);
     EXPECT_EQ(b.Motivo, "Barre verticali del maschio 1 (8 file) diverse dai nuclei dei blocchi cassero (9): "
+                        "prospetto non disegnabile");
+}
+
+// A block lintel's longitudinal bars are its courses' bars as its check
+// laid and counted them: the record's count is the whole section's (round
+// As / A of the check's section), laid in the courses over the lintel's
+// depth, the block's bars a course; the schedule and the bill carry that
+// many (riferimenti/pareti_blocchi_architrave.py: with two bars a course
+// 8 phi 10, 6 of 170 in the three lower courses and 2 of 200 in poor bond
+// at the top, 8.7549 kg; the sheet used to schedule twice the count at
+// the lintel's top and bottom, 18.2496 kg). A count that is not whole
+// courses of the wall's block is refused.
+TEST(BlocchiCasseroPSCA, LongitudinaliTraveNeiCorsi)
+{
+    struct TPosizione {
+        int Numero;
+        double Lunghezza;
+        std::vector<double> Quote;
+        std::string Descrizione;
+    };
+    struct TCaso {
+        uint8_t Barre;
+        float Porta;
+        int Registrate;
+        std::vector<TPosizione> Posizioni;
+        double Kg;
+    };
+    const std::string t = " trave sopra il foro 1";
+    const std::vector<TCaso> casi = {
+        {2, 210, 8,
+         {{6, 170.0, {217.5, 242.5, 267.5}, "Longitudinali corsi 1-3" + t},
+          {2, 200.0, {292.5}, "Longitudinali corso 4" + t}},
+         8.7549},
+        {1, 210, 4,
+         {{3, 170.0, {217.5, 242.5, 267.5}, "Longitudinali corsi 1-3" + t},
+          {1, 200.0, {292.5}, "Longitudinali corso 4" + t}},
+         4.3774},
+        // A course as deep as the lintel: one bar in it (the check splits
+        // its area between the edges), at mid-height.
+        {1, 275, 1, {{1, 200.0, {287.5}, "Longitudinali" + t}}, 1.2331},
+        {2, 280, 2, {{2, 200.0, {290.0}, "Longitudinali" + t}}, 2.4662},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.Barre) + " " + std::to_string(k.Porta));
+        const auto m = MuroBlocchiPorta(9, k.Barre, k.Porta, k.Registrate);
+        // The bond of the wall's materials, as the sheets take it from the
+        // model: C25/30 (fctk,0.05 17.9555 daN/cm²), B450C, NTC 2018.
+        m->in.DIP[0].Mat.Aderenza = {250, 17.9555f, 1.5f, 4500, 1.15f, vantor::TNormativa::DM2018};
+        // The count the check records for this block and depth.
+        checks::TGeometriaBloccoCassero g;
+        ASSERT_EQ(checks::GeometriaBloccoCassero(m->tipo.Cassero, g), 0);
+        const auto sez = checks::SezioneTraveBlocchiCassero(g.Barre, 10, g.Corso, 300 - k.Porta, g.SpessoreTravi());
+        EXPECT_EQ(std::lround(sez.As / (std::numbers::pi * 0.25)), k.Registrate);
+        const auto a = CalcolaGraficizzAperture(m->in, m->out);
+        ASSERT_TRUE(a.Ok) << a.Motivo;
+        std::vector<const TGruppoFerriAperture*> l;
+        for (const auto& gr : a.Gruppi)
+            if (gr.Tipo == TTipoFerroAperture::Longitudinale)
+                l.push_back(&gr);
+        ASSERT_EQ(l.size(), k.Posizioni.size());
+        int totale = 0;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const auto& e = k.Posizioni[i];
+            EXPECT_EQ(l[i]->Fi, 10);
+            EXPECT_EQ(l[i]->Numero, e.Numero);
+            EXPECT_NEAR(l[i]->Lunghezza, e.Lunghezza, 1e-9);
+            EXPECT_EQ(l[i]->Descrizione, e.Descrizione);
+            ASSERT_EQ(l[i]->Barre.size(), e.Quote.size());
+            for (std::size_t r = 0; r < e.Quote.size(); ++r)
+                for (const auto& q : l[i]->Barre[r])
+                    EXPECT_NEAR(q.Y, e.Quote[r], 1e-3);
+            totale += l[i]->Numero;
+        }
+        EXPECT_EQ(totale, k.Registrate);
+        // The bill: each position's count times its developed length.
+        const auto f = GrafFerriDaAperture(a);
+        double kg = 0;
+        const auto& d = f.Distinta_AOr;
+        for (std::size_t i = 0; i < d.VetPol.size(); ++i)
+            for (const auto* gr : l)
+                if (d.Vett_id.at(i) == gr->Posizione) {
+                    EXPECT_EQ(d.Vett_Num.at(i), gr->Numero);
+                    double sv = 0;
+                    for (std::size_t j = 1; j < d.VetPol[i].size(); ++j)
+                        sv += std::hypot(double(d.VetPol[i][j].X) - d.VetPol[i][j - 1].X,
+                                         double(d.VetPol[i][j].Y) - d.VetPol[i][j - 1].Y);
+                    kg += d.Vett_Num.at(i) * std::numbers::pi * 1e-4 / 4 * 7850.0 * sv / 100.0;
+                }
+        EXPECT_NEAR(kg, k.Kg, 5e-4);
+        if (k.Barre == 2 && k.Porta == 210) {
+            vantor::TDXFReaderD dxf;
+            {
+                drawings::TContestoDisegno ctx;
+                drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+                DisegnaPareteAperture(dest, a, "Parete 1");
+            }
+            const fs::path out = Cartella() / "parete_blocchi_architrave_corsi.dxf";
+            ASSERT_TRUE(dxf.WriteDXF(out.string(), false, 4, 12));
+            const auto esito = controllo_dxf::Controlla(out);
+            if (!esito.saltato) {
+                EXPECT_TRUE(esito.ok) << esito.log;
+            }
+        }
+    }
+    // The count of an ordinary lintel's face read as the section's.
+    const auto n = MuroBlocchiPorta(9, 2, 210, 2);
+    const auto b = CalcolaGraficizzAperture(n->in, n->out);
+    EXPECT_FALSE(b.Ok);
+    EXPECT_EQ(b.Motivo, "Barre longitudinali della trave di collegamento 1 (2) diverse dai corsi dei blocchi cassero: "
                         "prospetto non disegnabile");
 }
 

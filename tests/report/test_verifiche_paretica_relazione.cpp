@@ -357,6 +357,11 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     EXPECT_GT(deformazioniMaschi, 0);
     EXPECT_NE(t.find("Cls\t: deformazione massima del calcestruzzo compresso"), std::string::npos);
     EXPECT_NE(t.find("acc\t: deformazione massima dell’armatura tesa"), std::string::npos);
+    // Which count a lintel's bar cell holds: one face's, a block lintel's
+    // whole section's.
+    EXPECT_NE(t.find("(nelle travi numero di barre per lato;"), std::string::npos);
+    EXPECT_NE(t.find("nelle travi delle pareti in blocchi cassero numero di barre di tutta la sezione, nei suoi corsi);"),
+              std::string::npos);
     // The bending table's legend tells the reader what the two figures of
     // such a pier's bar cells are, before the table.
     const auto legenda = t.find("a/b\t: nei maschi con zone confinate, valore delle zone confinate (a) e della zona "

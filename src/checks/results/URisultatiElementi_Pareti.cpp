@@ -149,7 +149,8 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
 }
 
 // The rows of one lintel end.
-void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c)
+void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c,
+                        const TGeometriaBloccoCassero* blocco)
 {
     namespace T = PezzoTraveAperture;
     namespace Z = PezzoPareteCA;
@@ -161,7 +162,17 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
     const int gf = r.Aggiungi(rs, "Flessione", {}, EsitoCodiceGruppo(cf != 0));
     r.Aggiungi(gf, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MEd) / 100.0));
     r.Aggiungi(gf, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MRd) / 100.0));
-    r.Aggiungi(gf, "Longitudinali (per lato)", std::to_string(v[T::NumLong]) + "Ø" + std::to_string(v[T::FiLong]));
+    // A block lintel's record counts its whole section's bars, in its
+    // courses; an ordinary lintel's those of each face.
+    const auto ferri = FerriLongitudinaliTrave(v, blocco);
+    const std::string barre = std::to_string(v[T::NumLong]) + "Ø" + std::to_string(v[T::FiLong]);
+    if (!blocco)
+        r.Aggiungi(gf, "Longitudinali (per lato)", barre);
+    else if (ferri.Coerente)
+        r.Aggiungi(gf, "Longitudinali (sezione, " + std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso)" : " corsi)"),
+                   barre);
+    else
+        r.Aggiungi(gf, "Longitudinali (sezione)", barre);
     r.Aggiungi(gf, "As [cm²]", RisParFmt("%7.2f", RisParF(v, T::AreaLong)));
     RisParS(r, gf, "%11.2f", RisParF(v, T::CoeffFless), cf);
     const uint8_t ct = c[Z::CodTaglio];
@@ -224,7 +235,7 @@ void RisParInclinateMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, con
 // One limit-state group of a piece; `nuova`: a designed wall's pieces,
 // whose pier sections keep the pier's own design.
 void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b, double limiteNu = 0,
-                  bool nuova = false, bool eurocodici = false)
+                  bool nuova = false, bool eurocodici = false, const TGeometriaBloccoCassero* blocco = nullptr)
 {
     static const char* const nomiMaschio[2] = {"Sezione inferiore", "Sezione superiore"};
     static const char* const nomiTrave[2] = {"Estremo sinistro", "Estremo destro"};
@@ -235,7 +246,7 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b,
         const int rs = r.Aggiungi(g, pz.Trave ? nomiTrave[s] : nomiMaschio[s]);
         r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
         if (pz.Trave)
-            RisParEstremoTrave(r, rs, v, pz.Cod[b][s]);
+            RisParEstremoTrave(r, rs, v, pz.Cod[b][s], blocco);
         else {
             TDeformazioniSezionePareteCA eps;
             if (pz.Deformazioni)
@@ -646,7 +657,8 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
                                             std::vector<std::string>* schede, std::vector<int>* esitiSchede,
                                             const std::vector<TLivelloStratoPareteCA>* livelli,
                                             const std::vector<std::string>* avvisi,
-                                            const std::vector<int>* avvisiTrave)
+                                            const std::vector<int>* avvisiTrave,
+                                            const TGeometriaBloccoCassero* blocco)
 {
     const auto pezzi = PezziPareteCA(p);
     if (schede) {
@@ -850,7 +862,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
             continue;
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
-        RisParBlocco(r, g, pz, b, limiteNu, p.NewVer, n.Normativa == vantor::TNormativa::Eurocodici);
+        RisParBlocco(r, g, pz, b, limiteNu, p.NewVer, n.Normativa == vantor::TNormativa::Eurocodici, blocco);
         if (p.NewVer && !pz.Trave && !n.Esistente) {
             AggiungiDuttilitaStrato(r, g, pz, b);
             EsitoGruppoDaiFigli(r, g);
@@ -886,7 +898,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
             }
             const int g = r.Aggiungi(-1, "Sld");
             RisParEspandi(r, g, false);
-            RisParBlocco(r, g, q, 2);
+            RisParBlocco(r, g, q, 2, 0, false, false, blocco);
         }
     }
     // A designed storey (a wall of the newer kind without openings) keeps
@@ -932,6 +944,23 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
                    p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
                    "Il risultato non conserva le verifiche di questo pezzo della parete.");
     return r;
+}
+
+bool BloccoCasseroPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, TGeometriaBloccoCassero& g)
+{
+    if (p.Mater != checkdata::MatCA || p.Elem.Id.size() < 2)
+        return false;
+    int piano = 0, num = 0;
+    nubrel::TMur w;
+    try {
+        w = m.Muri.getMuroGlob(p.Elem.Id[1].Glob, piano, num);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (w.TipoMuraturaArmata <= 0 || w.TipoMuraturaArmata > m.TipiMuraturaArmata.numTipi())
+        return false;
+    const auto& t = m.TipiMuraturaArmata.get_tipo(w.TipoMuraturaArmata);
+    return t.Tipo == vantor2::TTipoMuraturaArmata::TipoBloccoCassero && GeometriaBloccoCassero(t.Cassero, g) == 0;
 }
 
 std::vector<std::string> AvvisiArmaturePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p,

@@ -32,6 +32,10 @@ struct TCampata;
 }
 
 namespace checks {
+struct TGeometriaBloccoCassero;
+}
+
+namespace checks {
 
 // One checked piece of a concrete wall and where its figures lie in the
 // record: per limit-state block (0 ultimate, 1 collapse, 2 damage) its two
@@ -85,12 +89,15 @@ std::vector<TLivelloStratoPareteCA> LivelliStratoPareteCA(const nubrel::TInputMo
 // "Avvisi armature" at the head of the pieces: with `avvisiTrave` (its
 // lintels, one a warning) a lintel's only on that lintel's piece, the
 // wall's (0) on every piece; without it every warning on every piece.
+// `blocco`, for a wall cast in block formwork (BloccoCasseroPareteCA): a
+// lintel's bars are its whole section's, in its courses.
 TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const TNormaRisultati& n, int pezzo,
                                             std::vector<std::string>* schede = nullptr,
                                             std::vector<int>* esitiSchede = nullptr,
                                             const std::vector<TLivelloStratoPareteCA>* livelli = nullptr,
                                             const std::vector<std::string>* avvisi = nullptr,
-                                            const std::vector<int>* avvisiTrave = nullptr);
+                                            const std::vector<int>* avvisiTrave = nullptr,
+                                            const TGeometriaBloccoCassero* blocco = nullptr);
 // What the bars of concrete wall record `p`, laid by the bar source the
 // drawings register (FontiFerriPareteDistinte), could not hold as the code
 // asks: a lintel's anchorage the wall does not contain, which the sheet
@@ -100,6 +107,10 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
 // the wall's), as many as the warnings.
 std::vector<std::string> AvvisiArmaturePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p,
                                                 std::vector<int>* travi = nullptr);
+// The block of a wall cast in block formwork (its first piece's type in the
+// model, in cm): false for a wall of plain concrete, one whose piece the
+// model no longer holds, or a block that cannot be used.
+bool BloccoCasseroPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, TGeometriaBloccoCassero& g);
 
 // A wall of generic shape: its data and the codes of its plate design.
 TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n);

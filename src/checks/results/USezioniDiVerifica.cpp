@@ -8,6 +8,8 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
+#include "checks/walls/UPareteCassero.h"
 #include "checks/walls/USezionePareteNuova.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
@@ -213,6 +215,9 @@ TSezioniDiVerifica SezioniDiVerificaPareteCA(const nubrel::TInputMovra& m, const
         t.Avviso = "Sezioni di verifica non registrate: eseguire le verifiche";
         return t;
     }
+    // A block wall's lintels lay their bars in the block's courses.
+    TGeometriaBloccoCassero blocco;
+    const bool cassero = BloccoCasseroPareteCA(m, p, blocco);
     // One drawing per piece, shared by every member's items of that piece.
     std::vector<TGrafPoligoni> disegni(static_cast<std::size_t>(nPezzi));
     std::vector<std::string> avvisi(static_cast<std::size_t>(nPezzi));
@@ -222,7 +227,7 @@ TSezioniDiVerifica SezioniDiVerificaPareteCA(const nubrel::TInputMovra& m, const
             // drawing data of the bar schedules do not place them in plan).
             if (p.NewVer)
                 PoligoniSezionePareteNuova(p, j, disegni[static_cast<std::size_t>(j)],
-                                           avvisi[static_cast<std::size_t>(j)]);
+                                           avvisi[static_cast<std::size_t>(j)], cassero ? &blocco : nullptr);
             else
                 GeneraPoligoniGraficiParete(m, numParete, j + 1, fonti, disegni[static_cast<std::size_t>(j)]);
         } catch (const std::exception& x) {

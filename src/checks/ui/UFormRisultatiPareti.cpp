@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -57,30 +58,45 @@ float SingleTraveParete(const uint8_t* v, std::size_t off)
 
 } // namespace
 
-quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo)
+quarnet::TSezioneNew SezioneTraveDaRecord(const uint8_t* v, double spessore, double copriferro,
+                                          const checks::TGeometriaBloccoCassero* blocco)
 {
     namespace T = checks::PezzoTraveAperture;
-    const auto pezzi = checks::PezziPareteCA(p);
-    const uint8_t* v = EstremoTraveParete(pezzi, pezzo, estremo);
-    if (!v)
-        throw vantor::EMovra("Estremo della trave non verificato: armature non registrate");
-    const double b = p.Spess, h = SingleTraveParete(v, T::Altezza);
-    const int n = v[T::NumLong], fi = v[T::FiLong], fiSt = v[T::FiStaffe];
+    const double h = SingleTraveParete(v, T::Altezza);
+    const auto ferri = checks::FerriLongitudinaliTrave(v, blocco);
+    const int fi = v[T::FiLong], fiSt = v[T::FiStaffe];
+    // A block lintel's concrete is its courses' webs, not the wall's
+    // thickness: the width its check took.
+    const double b = blocco ? blocco->SpessoreTravi() : spessore;
     if (!(b > 0) || !(h > 0))
         throw vantor::EMovra("Spessore o altezza della trave non registrati: sezione non disponibile");
-    if (n <= 0 || fi <= 0)
+    if (ferri.Totale() <= 0 || fi <= 0)
         throw vantor::EMovra("Armature longitudinali della trave non registrate: eseguire le verifiche");
+    quarnet::TSezioneNew s;
+    if (blocco) {
+        if (!ferri.Coerente)
+            throw vantor::EMovra("Barre longitudinali della trave (" + std::to_string(v[T::NumLong]) +
+                                 ") diverse dai corsi dei blocchi cassero: sezione non disponibile");
+        // The check's own section, centred.
+        s = checks::SezioneTraveBlocchiCassero(blocco->Barre, static_cast<uint8_t>(fi), blocco->Corso, h, b).Sezione;
+        for (auto& pl : s.Poligoni)
+            for (auto& q : pl.Vertici)
+                q.X -= static_cast<float>(b / 2), q.Y -= static_cast<float>(h / 2);
+        for (auto& f : s.Ferri)
+            f.X -= static_cast<float>(b / 2), f.Y -= static_cast<float>(h / 2);
+        return s;
+    }
     // The cover the check took (the wall's, 3 cm where the record has none),
     // the bars inside the stirrups: the depth the bending was checked at.
-    const double c = p.Cop > 0 ? p.Cop : 3.0;
+    const double c = copriferro > 0 ? copriferro : 3.0;
     const double a = c + fiSt / 10.0 + fi / 20.0;
     if (!(2 * a < h) || !(2 * a <= b))
         throw vantor::EMovra("Copriferro e diametri non entrano nella sezione della trave: sezione non disponibile");
-    quarnet::TSezioneNew s;
     quarnet::TPoligonoSezione pl;
     const float x = static_cast<float>(b / 2), y = static_cast<float>(h / 2);
     pl.Vertici = {vantor::PointS(-x, -y), vantor::PointS(x, -y), vantor::PointS(x, y), vantor::PointS(-x, y)};
     s.Poligoni.push_back(pl);
+    const int n = ferri.PerRiga;
     for (const double yb : {-(h / 2 - a), h / 2 - a})
         for (int k = 0; k < n; ++k) {
             quarnet::TFerroSezione f;
@@ -91,6 +107,16 @@ quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo
             s.Ferri.push_back(f);
         }
     return s;
+}
+
+quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo,
+                                          const checks::TGeometriaBloccoCassero* blocco)
+{
+    const auto pezzi = checks::PezziPareteCA(p);
+    const uint8_t* v = EstremoTraveParete(pezzi, pezzo, estremo);
+    if (!v)
+        throw vantor::EMovra("Estremo della trave non verificato: armature non registrate");
+    return SezioneTraveDaRecord(v, p.Spess, p.Cop, blocco);
 }
 
 std::string NotaSezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo)
@@ -173,12 +199,17 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     const bool trave = pezzi[static_cast<std::size_t>(i)].Trave;
     auto p = parete_;
     const auto* m = modello_;
+    // A block wall's lintels: their block from the model's wall.
+    std::optional<checks::TGeometriaBloccoCassero> blocco;
+    checks::TGeometriaBloccoCassero g;
+    if (m && checks::BloccoCasseroPareteCA(*m, *p, g))
+        blocco = g;
     // A pier's section from the model's wall as the checker laid it; a
     // lintel's from its own record (its ends open no domain window).
     if (m && !trave)
         SezioneDi = [p, m, i](int k) { return checks::SezionePareteCAVerificata(*m, *p, i, k).Sezione; };
     else if (trave)
-        SezioneDi = [p, i](int k) { return SezioneTravePareteCA(*p, i, k); };
+        SezioneDi = [p, i, blocco](int k) { return SezioneTravePareteCA(*p, i, k, blocco ? &*blocco : nullptr); };
     else
         SezioneDi = nullptr;
     if (trave)
@@ -202,7 +233,7 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     std::vector<int> travi;
     const auto avvisi = m ? checks::AvvisiArmaturePareteCA(*m, *parete_, &travi) : std::vector<std::string>{};
     Mostra(checks::RisultatiPareteRegolareCA(*parete_, norma_, i, nullptr, nullptr, m ? &livelli : nullptr, &avvisi,
-                                             &travi));
+                                             &travi, blocco ? &*blocco : nullptr));
     setWindowTitle(windowTitle() + didascalia_);
 }
 

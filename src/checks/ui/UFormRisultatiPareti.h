@@ -21,7 +21,15 @@ class QTabBar;
 // diagonal cages of a coupling beam are not drawn: their place in the
 // section changes along the span (NotaSezioneTravePareteCA names them).
 // Italian error for a pier, and for an end whose record keeps no bars.
-quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo);
+// A block-formwork wall's lintel (`blocco` its wall's block): the check's
+// own section of its courses' bars (SezioneTraveBlocchiCassero) over the
+// courses' webs' width, centred; the record's count is the section's.
+quarnet::TSezioneNew SezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo,
+                                          const checks::TGeometriaBloccoCassero* blocco = nullptr);
+// The same from the lintel end's record `v`, the wall's thickness and
+// cover (cm).
+quarnet::TSezioneNew SezioneTraveDaRecord(const uint8_t* v, double spessore, double copriferro,
+                                          const checks::TGeometriaBloccoCassero* blocco = nullptr);
 // What the lintel end's picture leaves out, for under it: a coupling
 // beam's cages, "Diagonali: 2 gabbie 6Ø12 (6.0 x 10.0 cm)"; empty otherwise.
 std::string NotaSezioneTravePareteCA(const checkdata::TParete& p, int pezzo, int estremo);

@@ -206,7 +206,8 @@ TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
 
 // A lintel of a wall with openings: one set of longitudinal bars along it
 // (the larger end moment's), the denser stirrups of its two ends.
-TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo)
+TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo,
+                                          const TGeometriaBloccoCassero* blocco)
 {
     const auto& dop = p.New_Slu.DatiVer.DOP;
     const std::size_t k = 2 * static_cast<std::size_t>(pezzo);
@@ -216,13 +217,19 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
         estremi.push_back(dop[k + 1].data());
     const uint8_t* e0 = estremi.front();
     const std::string nome = "Trave di collegamento (pezzo " + std::to_string(pezzo + 1) + ")";
-    const int fl = e0[T::FiLong], nl = e0[T::NumLong];
-    if (fl == 0 || nl == 0)
+    const int fl = e0[T::FiLong], registrate = e0[T::NumLong];
+    if (fl == 0 || registrate == 0)
         return spnNonDecodificata(nome + ": armature longitudinali non registrate");
+    // In plan the bars of one face (a block lintel: of one course) show.
+    const auto ferri = FerriLongitudinaliTrave(e0, blocco);
+    if (!ferri.Coerente)
+        return spnNonDecodificata(nome + ": barre longitudinali (" + std::to_string(registrate) +
+                                  ") diverse dai corsi dei blocchi cassero");
+    const int nl = ferri.PerRiga;
     const double da = spnSingle(e0, T::Da), luce = spnSingle(e0, T::Luce);
     const uint8_t* st = nullptr;
     for (const uint8_t* e : estremi) {
-        if (e[T::FiLong] != fl || e[T::NumLong] != nl || std::fabs(spnSingle(e, T::Da) - da) > 1e-3 ||
+        if (e[T::FiLong] != fl || e[T::NumLong] != registrate || std::fabs(spnSingle(e, T::Da) - da) > 1e-3 ||
             std::fabs(spnSingle(e, T::Luce) - luce) > 1e-3)
             return spnNonDecodificata(nome + ": armature longitudinali diverse ai due estremi");
         const float ps = spnSingle(e, T::PassoStaffe);
@@ -252,8 +259,11 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
         const double primo = da + (luce - intervalli * passo) / 2;
         for (int j = 0; j <= intervalli; ++j)
             f.XStaffe.push_back(primo + j * passo);
-    } else
+    } else if (!blocco)
         f.Nota = nome + ": staffe non registrate, non disegnate";
+    if (blocco)
+        f.Nota = nome + ": " + std::to_string(registrate) + " Ø" + std::to_string(fl) + " in " +
+                 std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso" : " corsi") + " dei blocchi cassero";
     for (const uint8_t* e : estremi)
         if (e[T::Accoppiamento] && e[T::FiDiag] > 0 && e[T::BarreDiag] > 0) {
             f.Nota = (f.Nota.empty() ? "" : f.Nota + "; ") + "Trave di accoppiamento: armatura diagonale (" + std::to_string(e[T::BarreDiag]) + " Ø" +
@@ -266,7 +276,8 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
 
 } // namespace
 
-TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, int pezzo)
+TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, int pezzo,
+                                                 const TGeometriaBloccoCassero* blocco)
 {
     if (p.Mater != checkdata::MatCA || !p.NewVer)
         return spnNonDecodificata("Parete non in cemento armato del nuovo tipo");
@@ -276,7 +287,7 @@ TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, in
         return spnNonDecodificata("Pezzo " + std::to_string(pezzo + 1) + " senza risultati di progetto");
     const uint8_t* e = dop[k].data();
     if (spnTrave(e))
-        return spnTraveApertura(p, pezzo);
+        return spnTraveApertura(p, pezzo, blocco);
     // Only a wall of one piece keeps its storey design beside the section
     // values; the piers of a wall with openings keep their own.
     if (dop.size() != 2 || p.NumPezzi > 1)
@@ -369,7 +380,7 @@ TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, in
 }
 
 void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPoligoni& poligoni,
-                                std::string& avviso)
+                                std::string& avviso, const TGeometriaBloccoCassero* blocco)
 {
     poligoni.clear();
     avviso.clear();
@@ -412,7 +423,7 @@ void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPol
     double da = 0, a = 0;
     if (spnEstensionePezzo(p, pezzo, da, a))
         poligoni.push_back(spnRettangolo(TTipoElemParete_Bordo, bsSolid, RGB(255, 230, 230), da, a, 0, s));
-    const auto f = FerriSezionePareteNuova(p, pezzo);
+    const auto f = FerriSezionePareteNuova(p, pezzo, blocco);
     if (!f.Decodificata) {
         avviso = f.Avviso;
         return;

@@ -22,6 +22,10 @@ struct TParete;
 }
 
 namespace checks {
+struct TGeometriaBloccoCassero;
+}
+
+namespace checks {
 
 struct TFerriSezionePareteNuova {
     bool Decodificata = false;
@@ -61,7 +65,11 @@ inline constexpr const char* TestoSezioneParetePerBlocchi =
 
 // The bars of piece `pezzo` (0-based, as the wall's result pieces) of the
 // newer concrete wall `p`, rebuilt from its ultimate-state design record.
-TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, int pezzo);
+// `blocco`, for a wall cast in block formwork: a lintel's record counts its
+// whole section's bars, in its courses; in plan one course shows, one over
+// the other, its bars a course (the note says how many courses).
+TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, int pezzo,
+                                                 const TGeometriaBloccoCassero* blocco = nullptr);
 
 // The drawing items of piece `pezzo`: the wall outline (x along the wall,
 // y across it, cm), the openings, the piece highlighted, then the bars
@@ -70,6 +78,6 @@ TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, in
 // width beyond it) hatched. `avviso` receives why bars are missing, or
 // what a drawn piece leaves out ("" when nothing).
 void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPoligoni& poligoni,
-                                std::string& avviso);
+                                std::string& avviso, const TGeometriaBloccoCassero* blocco = nullptr);
 
 } // namespace checks

@@ -322,6 +322,36 @@ TGabbieTraveAperture GabbieTraveDaRecord(const uint8_t* e)
     return g;
 }
 
+TFerriLongitudinaliTrave FerriLongitudinaliTrave(const uint8_t* e, const TGeometriaBloccoCassero* blocco)
+{
+    using namespace PezzoTraveAperture;
+    TFerriLongitudinaliTrave f;
+    const int n = e[Tipo] == MarcaTrave ? e[NumLong] : 0;
+    if (!blocco) {
+        f.Righe = n > 0 ? 2 : 0;
+        f.PerRiga = n;
+        return f;
+    }
+    float h = 0;
+    std::memcpy(&h, e + Altezza, sizeof h);
+    const double H = h, s = blocco->Corso;
+    const int perCorso = blocco->Barre == 1 ? 1 : 2;
+    f.PerRiga = perCorso;
+    f.Righe = n / perCorso;
+    // The courses SezioneTraveBlocchiCassero lays over the height.
+    constexpr double tol = 1e-9;
+    int corsi = 0;
+    if (std::isfinite(H) && H > 0 && s > 0)
+        corsi = s >= H - tol ? 1 : std::max(2, static_cast<int>(std::ceil(H / s - tol)));
+    f.Coerente = n > 0 && n % perCorso == 0 && f.Righe == corsi;
+    if (!f.Coerente)
+        return f;
+    const double c0 = (H - (corsi - 1) * s) / 2;
+    for (int i = 0; i < corsi; ++i)
+        f.Quote.push_back(c0 + i * s);
+    return f;
+}
+
 namespace {
 
 std::string NomePareteApert(const checkdata::TParete& p)

@@ -418,6 +418,24 @@ struct TGabbieTraveAperture {
     bool Presenti() const { return FiStaffe > 0 && Passo > 0 && Larghezza > 0 && Altezza > 0 && Seno > 0 && Seno < 1; }
 };
 TGabbieTraveAperture GabbieTraveDaRecord(const uint8_t* e);
+// The longitudinal bars lintel end record `e` says its check laid: `Righe`
+// rows along the lintel of `PerRiga` bars of the record's diameter. An
+// ordinary lintel's record counts the bars of one face: two rows, its top
+// and its bottom. A block-formwork lintel's (`blocco` its wall's block)
+// counts the whole section's: the bars of its courses, `blocco->Barre` a
+// course, as SezioneTraveBlocchiCassero lays them; `Quote` their rows'
+// heights above the lintel's bottom, centred every course (one course at
+// mid-height where the course is no lower than the lintel: the check
+// splits its area between the two edges, the block holds it in one
+// course). `Coerente` false where the record's count is not whole courses
+// of that block at the record's height: bars of another block.
+struct TFerriLongitudinaliTrave {
+    int Righe = 0, PerRiga = 0;
+    std::vector<double> Quote;
+    bool Coerente = true;
+    int Totale() const { return Righe * PerRiga; }
+};
+TFerriLongitudinaliTrave FerriLongitudinaliTrave(const uint8_t* e, const TGeometriaBloccoCassero* blocco);
 static_assert(PezzoPareteCA::Sezione0 + PezzoTraveAperture::Fine <= PezzoPareteCA::Sezione1 &&
               PezzoPareteCA::SezioneSld0 + PezzoTraveAperture::Fine <= PezzoPareteCA::SezioneSld1);
 

@@ -565,16 +565,57 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, con
                 TGruppoFerriAperture l;
                 l.Tipo = TTipoFerroAperture::Longitudinale;
                 l.Fi = t.FiLong;
-                l.Numero = 2 * t.NumLong;
+                l.Numero = t.Ferri.Totale();
                 l.Descrizione = "Longitudinali " + nome;
+                auto sagoma = [](vantor::TVetPointS p, double y) {
+                    for (auto& q : p)
+                        q.Y -= static_cast<float>(y);
+                    return p;
+                };
                 TGruppoFerriAperture sopra;
-                if (t.Geo.Altezza() > 2 * r) {
-                    vantor::TVetPointS bassa = barra(t.Geo.ZBase + r), alta = barra(t.Geo.ZTesta - r);
-                    auto sagoma = [](vantor::TVetPointS p, double y) {
-                        for (auto& q : p)
-                            q.Y -= static_cast<float>(y);
-                        return p;
+                std::vector<TGruppoFerriAperture> corsi;
+                if (blocco) {
+                    // A block lintel's bars lie in its courses, as many a
+                    // course as the block holds: consecutive courses of one
+                    // shape and length are one position of the schedule.
+                    auto stessa = [](const vantor::TVetPointS& a, const vantor::TVetPointS& b) {
+                        if (a.size() != b.size())
+                            return false;
+                        for (std::size_t k = 0; k < a.size(); ++k)
+                            if (std::fabs(a[k].X - b[k].X) > 1e-3 || std::fabs(a[k].Y - b[k].Y) > 1e-3)
+                                return false;
+                        return true;
                     };
+                    std::vector<std::pair<int, int>> da_a;
+                    for (std::size_t k = 0; k < t.Ferri.Quote.size(); ++k) {
+                        const double y = t.Geo.ZBase + t.Ferri.Quote[k];
+                        vantor::TVetPointS b = barra(y);
+                        vantor::TVetPointS f = sagoma(b, y);
+                        if (!corsi.empty() && stessa(corsi.back().Sagoma, f) &&
+                            std::lround(Lunghezza(b)) == std::lround(corsi.back().Lunghezza)) {
+                            corsi.back().Barre.push_back(std::move(b));
+                            corsi.back().Numero += t.Ferri.PerRiga;
+                            da_a.back().second = static_cast<int>(k) + 1;
+                            continue;
+                        }
+                        TGruppoFerriAperture x = l;
+                        x.Lunghezza = Lunghezza(b);
+                        x.Sagoma = std::move(f);
+                        x.Numero = t.Ferri.PerRiga;
+                        x.Barre = {std::move(b)};
+                        corsi.push_back(std::move(x));
+                        da_a.emplace_back(static_cast<int>(k) + 1, static_cast<int>(k) + 1);
+                    }
+                    if (corsi.size() > 1)
+                        for (std::size_t k = 0; k < corsi.size(); ++k)
+                            corsi[k].Descrizione =
+                                (da_a[k].first == da_a[k].second
+                                     ? "Longitudinali corso " + std::to_string(da_a[k].first)
+                                     : "Longitudinali corsi " + std::to_string(da_a[k].first) + "-" +
+                                           std::to_string(da_a[k].second)) +
+                                " " + nome;
+                } else if (t.Geo.Altezza() > 2 * r) {
+                    vantor::TVetPointS bassa = barra(t.Geo.ZBase + r), alta = barra(t.Geo.ZTesta - r);
                     l.Lunghezza = Lunghezza(bassa);
                     l.Sagoma = sagoma(bassa, t.Geo.ZBase + r);
                     // A top bar of another length or shape (its bond, a
@@ -584,10 +625,10 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, con
                         sopra = l;
                         sopra.Lunghezza = Lunghezza(alta);
                         sopra.Sagoma = sagoma(alta, t.Geo.ZTesta - r);
-                        sopra.Numero = t.NumLong;
+                        sopra.Numero = t.Ferri.PerRiga;
                         sopra.Descrizione = "Longitudinali sup. " + nome;
                         sopra.Barre = {std::move(alta)};
-                        l.Numero = t.NumLong;
+                        l.Numero = t.Ferri.PerRiga;
                         l.Descrizione = "Longitudinali inf. " + nome;
                         l.Barre = {std::move(bassa)};
                     } else
@@ -599,8 +640,13 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in, con
                     g.AvvisiTrave.resize(g.Avvisi.size() - 1, 0);
                     g.AvvisiTrave.push_back(static_cast<int>(&t - g.Travi.data()) + 1);
                 }
-                aggiungi(std::move(l));
-                aggiungi(std::move(sopra));
+                if (blocco)
+                    for (auto& x : corsi)
+                        aggiungi(std::move(x));
+                else {
+                    aggiungi(std::move(l));
+                    aggiungi(std::move(sopra));
+                }
             }
             if (blocco) {
                 // A block wall's lintel has no stirrups: its check takes the
@@ -1200,6 +1246,7 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
             const uint8_t* e = secondo ? e1 : e0;
             t.FiLong = e[T::FiLong];
             t.NumLong = e[T::NumLong];
+            t.Ferri = checks::FerriLongitudinaliTrave(e, g.Blocchi ? &blocco : nullptr);
             t.FiStaffe = std::max(e0[T::FiStaffe], e1[T::FiStaffe]);
             const double p0 = Reale(e0, T::PassoStaffe), p1 = Reale(e1, T::PassoStaffe);
             t.PassoStaffe = p0 > 0 && p1 > 0 ? std::min(p0, p1) : std::max(p0, p1);
@@ -1209,6 +1256,10 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
             if (t.FiLong == 0 || t.NumLong == 0 || t.FiStaffe == 0 || !(t.PassoStaffe > 0))
                 return rifiuta("Armature di progetto della trave di collegamento " + std::to_string(i + 1) +
                                pannello + " non registrate: prospetto non disegnabile");
+            if (!t.Ferri.Coerente)
+                return rifiuta("Barre longitudinali della trave di collegamento " + std::to_string(i + 1) + pannello +
+                               " (" + std::to_string(t.NumLong) +
+                               ") diverse dai corsi dei blocchi cassero: prospetto non disegnabile");
             // The cages of the end with the more diagonal steel, the
             // thicker and closer hoops of the two.
             if (t.Diagonali && t.FiDiag > 0 && t.BarreDiag > 0) {

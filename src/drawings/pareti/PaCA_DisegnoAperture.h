@@ -72,13 +72,17 @@ struct TMaschioGrafAperture {
     TSezioneMaschioAperture Sezione;
     int FiRiga(std::size_t i) const { return i < DiametriV.size() && DiametriV[i] > 0 ? DiametriV[i] : FiV; }
 };
-// A lintel as its end records lay it: `NumLong` bars of `FiLong` at the
-// top and as many at the bottom, stirrups, the diagonal bars of a coupling
-// beam (`BarreDiag` a diagonal) in their two cages with their hoops.
+// A lintel as its end records lay it: `NumLong` the record's count of
+// bars of `FiLong`, `Ferri` their rows as the check laid them (an ordinary
+// lintel's count at the top and as many at the bottom, a block lintel's
+// the whole section's in its courses), stirrups, the diagonal bars of a
+// coupling beam (`BarreDiag` a diagonal) in their two cages with their
+// hoops.
 struct TTraveGrafAperture {
     checks::TTraveAperture Geo; // heights from the wall's base; Foro within its panel
     int Pannello = 0;
     int FiLong = 0, NumLong = 0, FiStaffe = 0, FiDiag = 0, BarreDiag = 0;
+    checks::TFerriLongitudinaliTrave Ferri;
     double PassoStaffe = 0;
     bool Diagonali = false;
     checks::TGabbieTraveAperture Gabbie;

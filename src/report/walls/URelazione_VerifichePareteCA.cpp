@@ -502,8 +502,13 @@ struct TPassoParetica {
             RigaParetica("\t  stessa del calcestruzzo;");
             StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft +
                                   "\t\t: diametro delle barre di armatura verticale (longitudinale nelle travi);");
+            // A lintel's count is one face's, but a block lintel's record
+            // holds its whole section's: the reader must know which.
             StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
-                                  "\t: interasse tra le barre di armatura verticale (numero di barre nelle travi);");
+                                  "\t: interasse tra le barre di armatura verticale (nelle travi numero di barre per "
+                                  "lato;");
+            RigaParetica("\t  nelle travi delle pareti in blocchi cassero numero di barre di tutta la sezione, nei "
+                         "suoi corsi);");
             // A banded pier prints two figures in each bar cell.
             RigaParetica("a/b\t: nei maschi con zone confinate, valore delle zone confinate (a) e della zona non "
                          "confinata (b);");

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -34,8 +37,10 @@
 #include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "checks/walls/UVerificaPareteAperture.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 using F = checks::TFamigliaVerifica;
 
@@ -381,4 +386,74 @@ TEST(FormRisultatiPareti, VerificaDiNuovoUnaParete)
     EXPECT_EQ(letto, righe);
     w->hide();
     checkdata::ImpostaNomeFileTmp(t.E->Base);
+}
+
+// A block-formwork lintel end's picture is its check's own section: the
+// record counts the whole section's bars (8φ10: four courses of two over a
+// lintel 90 deep), shown over the courses' webs' width 3.84 cm, not as 8
+// along each face of the wall (twice the steel: a domain larger than the
+// check's). Its M-N domain at N = 0 and in tension by hand, NTC 2018
+// §4.1.2.3.4.2 (tests/checks/ui/riferimenti/sezione_trave_blocchi.py). A
+// count that is not whole courses of the block is refused.
+TEST(FormRisultatiPareti, SezioneTraveBlocchiCassero)
+{
+    namespace T = checks::PezzoTraveAperture;
+    vantor2::TBloccoCassero bc;
+    bc.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    bc.L = 450, bc.T = 300, bc.I = 50, bc.S = 250, bc.IsoLung = 150, bc.a = 60, bc.b = 80;
+    bc.Barre = 2;
+    bc.FiVertMin = 12, bc.FiVertMax = 16, bc.FiOrizMin = 8, bc.FiOrizMax = 10;
+    checks::TGeometriaBloccoCassero g;
+    ASSERT_EQ(checks::GeometriaBloccoCassero(bc, g), 0);
+    ASSERT_NEAR(g.SpessoreTravi(), 3.84, 1e-9);
+    std::array<uint8_t, T::Fine> v{};
+    v[T::Tipo] = T::MarcaTrave;
+    v[T::FiLong] = 10;
+    v[T::NumLong] = 8;
+    v[T::FiStaffe] = 14;
+    const float h = 90;
+    std::memcpy(v.data() + T::Altezza, &h, sizeof h);
+    const auto s = SezioneTraveDaRecord(v.data(), 30, 3, &g);
+    ASSERT_EQ(s.Ferri.size(), 8u);
+    double As = 0, x1 = 0, y0 = 1e9;
+    for (const auto& f : s.Ferri) {
+        As += std::numbers::pi * f.Diam * f.Diam / 400;
+        x1 = std::max<double>(x1, std::fabs(f.X));
+        y0 = std::min<double>(y0, f.Y);
+    }
+    EXPECT_NEAR(As, 6.2832, 5e-5);
+    EXPECT_NEAR(x1, 1.42, 1e-5);
+    EXPECT_NEAR(y0, -37.5, 1e-5);
+    // The same section the check bends.
+    const auto c = checks::SezioneTraveBlocchiCassero(2, 10, g.Corso, 90, g.SpessoreTravi());
+    EXPECT_NEAR(c.As, As, 1e-9);
+    // Before: the count read as one face's, 16 bars, As 12.5664.
+    EXPECT_NEAR(16 * std::numbers::pi / 4, 12.5664, 5e-5);
+    const double fcd = 0.85 * 250 / 1.5, fyd = 4500 / 1.15;
+    quarnet::TRisultatoFlessione r;
+    quarnet::VerSez_FlexCompRetta_B(0, 1e5, 0.002, 0.0035, 2.0e6, 0.0675, fcd, fyd, 1.0, s, 1.0, false, r);
+    ASSERT_EQ(r.Esito, quarnet::EsitoSezioneOk);
+    EXPECT_NEAR(std::fabs(r.MRd), 849883.0, 0.005 * 849883.0);
+    bool verificata = false;
+    double NRd = 0, MRd = 0, coeff = 0;
+    quarnet::VER_Sez_CA_TrazCompr(-1e5, fcd, fyd, s, verificata, NRd, MRd, coeff);
+    EXPECT_NEAR(NRd, -24586.5, 0.5);
+    // One course as deep as the lintel, one bar a course: its area split
+    // between the edges, two φ10/√2.
+    g.Barre = 1;
+    v[T::NumLong] = 1;
+    const float h1 = 25;
+    std::memcpy(v.data() + T::Altezza, &h1, sizeof h1);
+    const auto u = SezioneTraveDaRecord(v.data(), 30, 3, &g);
+    ASSERT_EQ(u.Ferri.size(), 2u);
+    EXPECT_NEAR(std::numbers::pi * (u.Ferri[0].Diam * u.Ferri[0].Diam + u.Ferri[1].Diam * u.Ferri[1].Diam) / 400,
+                0.7854, 5e-5);
+    // A count of another block.
+    g.Barre = 2;
+    v[T::NumLong] = 3;
+    std::memcpy(v.data() + T::Altezza, &h, sizeof h);
+    EXPECT_THROW(SezioneTraveDaRecord(v.data(), 30, 3, &g), vantor::EMovra);
+    // An ordinary lintel's record: its count along each face of the wall.
+    v[T::NumLong] = 3;
+    EXPECT_EQ(SezioneTraveDaRecord(v.data(), 30, 3).Ferri.size(), 6u);
 }
