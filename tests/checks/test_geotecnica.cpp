@@ -775,13 +775,16 @@ TEST(PaliTrasversale, BromsPaloCorto)
     EXPECT_NEAR(r.TagliomaxH, 20000, 1e-9);
     EXPECT_NEAR(r.SisQTRPalo, 100 * 328320.0 / (std::numbers::pi / 2 * 60 * 800), 1e-6 * 435.4);
 
-    // A driven pile: 1.35 under NTC 2018 (above its 1.3), never less than the
-    // bored pile's 1.7 under D.M. 2008, whose Tab. 6.4.VI asks up to 1.6.
-    for (const auto& [norma, Hult] : {std::pair{vantor::TNormativa::DM2018, 243200.0},
+    // A driven pile: NTC 2018 Tab. 6.4.VI's one γT, 1.3, as the bored pile
+    // (it took 1.35 before); never less than the bored pile's 1.7 under
+    // D.M. 2008, whose Tab. 6.4.VI asks up to 1.6. A driven pile's SisQTRPalo
+    // is taken after the factor.
+    for (const auto& [norma, Hult] : {std::pair{vantor::TNormativa::DM2018, 252553.846},
                                       std::pair{vantor::TNormativa::DM2008, 193129.412}}) {
         CalcolaCaricoLimiteTrasversalePalo(norma, 1, 2, 0, hx1, hy1, hx2, hy2, 100, 0.3, true, 1, 0, 60, 800, 300000,
                                            Forte, 1, t, r);
         EXPECT_NEAR(r.Hult, Hult, 0.01);
+        EXPECT_NEAR(r.SisQTRPalo, 100 * Hult / (std::numbers::pi / 2 * 60 * 800), 1e-3);
     }
 
     // The older codes: no resistance factor, the resultant of the largest components.

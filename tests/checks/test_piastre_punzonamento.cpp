@@ -665,6 +665,23 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     esegui(p, gg);
     controlla(p, {4.4574, 0, 0, 0});
     EXPECT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
+    // The γR the entry was divided by is recorded (R3, 2.3: 10.252 / 2.3 =
+    // 4.4574, riferimenti/platea_gamma_r.py), also with the plinths' switch
+    // "capacity from the strata" off: a raft's capacity always comes from
+    // its strata, and the record said "-" there before.
+    auto gammaR = [](const checkdata::TPLatea& q) {
+        const checkdata::TPLateaPortFondAx b(const_cast<uint8_t*>(q.data()) + checkdata::TPLatea::PortFondSlu);
+        return b.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 17 + TRisPortanzaCompatta::OffGammaR);
+    };
+    EXPECT_FLOAT_EQ(gammaR(p), 2.3f);
+    {
+        checkdata::PreferenzeVerifiche().Varie.Calc_Port_Da_Strat = false;
+        checkdata::TPLatea q;
+        esegui(q, gg);
+        controlla(q, {4.4574, 0, 0, 0});
+        EXPECT_FLOAT_EQ(gammaR(q), 2.3f);
+        checkdata::PreferenzeVerifiche().Varie.Calc_Port_Da_Strat = true;
+    }
     // The flat raft is checked by blocks: each column's zone has bars of its
     // own, never fewer than the raft's, and its bending record holds.
     {

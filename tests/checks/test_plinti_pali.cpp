@@ -2406,7 +2406,9 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
     const auto f = FattoriPaliSismici(TFattoriParzialiGeo{});
     EXPECT_EQ(f.Approccio, 2);
     EXPECT_DOUBLE_EQ(GammaTPaliSismico(0), 1.3);
-    EXPECT_DOUBLE_EQ(GammaTPaliSismico(1), 1.35);
+    // One γT for every kind of pile (NTC 2018 Tab. 6.4.VI): a driven pile
+    // took 1.35 before.
+    EXPECT_DOUBLE_EQ(GammaTPaliSismico(1), 1.3);
     // γT of the static rows by set (NTC 2008 Tab. 6.4.VI; NTC 2018 R3 only).
     const struct {
         vantor::TNormativa norma;
@@ -2414,7 +2416,9 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
         double gT;
     } gt[] = {{vantor::TNormativa::DM2008, 0, 1, 1.0}, {vantor::TNormativa::DM2008, 0, 2, 1.6},
               {vantor::TNormativa::DM2008, 0, 3, 1.3}, {vantor::TNormativa::DM2008, 1, 2, 1.6},
-              {vantor::TNormativa::DM2018, 0, 1, 1.3}, {vantor::TNormativa::DM2018, 0, 3, 1.3}};
+              {vantor::TNormativa::DM2018, 0, 1, 1.3}, {vantor::TNormativa::DM2018, 0, 3, 1.3},
+              {vantor::TNormativa::DM2018, 1, 3, 1.3}, {vantor::TNormativa::DM2008, 1, 3, 1.3},
+              {vantor::TNormativa::DM2018, 1, 1, 1.3}};
     for (const auto& k : gt)
         EXPECT_DOUBLE_EQ(FattoreTrasversalePaloInsieme(k.norma, k.tipo, k.insieme), k.gT) << k.tipo << k.insieme;
     EXPECT_EQ(TestoInsiemeFattoriGeo(static_cast<uint8_t>(I::A2M1R2)), "A2+M1+R2");

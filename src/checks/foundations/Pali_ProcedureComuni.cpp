@@ -187,6 +187,10 @@ double CoeffSuoloPali(int categoria, bool tensioniAmmissibili)
 
 double FattoreTrasversalePalo(vantor::TNormativa normativa, int tipoPalo)
 {
+    // NTC 2018 Tab. 6.4.VI has one γT, 1.3 (R3), for every kind of pile: a
+    // driven pile takes it as a bored one does.
+    if (normativa == vantor::TNormativa::DM2018)
+        return 1.3;
     const double gammaBored =
         (normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::DM2008) ? 1.7 : 1.3;
     return tipoPalo == 0 ? gammaBored : std::max(1.35, gammaBored);
@@ -194,8 +198,8 @@ double FattoreTrasversalePalo(vantor::TNormativa normativa, int tipoPalo)
 
 double FattoreTrasversalePaloInsieme(vantor::TNormativa normativa, int tipoPalo, int insieme)
 {
-    // NTC 2008 Tab. 6.4.VI: R1 1.0, R2 1.6, R3 1.3 (the R3 value of NTC 2018's
-    // table, where a driven pile keeps its 1.35).
+    // NTC 2008 Tab. 6.4.VI: R1 1.0, R2 1.6, R3 1.3 for every kind of pile
+    // (the R3 value of NTC 2018's table).
     if (normativa == vantor::TNormativa::DM2008)
         return insieme == 1 ? 1.0 : insieme == 2 ? 1.6 : FattoreTrasversalePalo(vantor::TNormativa::DM2018, tipoPalo);
     return FattoreTrasversalePalo(normativa, tipoPalo);
@@ -303,7 +307,7 @@ void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPa
     // The transverse factor of the codes' tables (D.M. 2008 and NTC 2018
     // Tab. 6.4.VI: up to 1.6 under D.M. 2008, 1.3 under NTC 2018) is the same
     // for every kind of pile: a driven pile never takes less than a bored one
-    // (1.35 alone fell short of D.M. 2008's 1.6).
+    // (1.35 alone fell short of D.M. 2008's 1.6), nor more under NTC 2018.
     const double gammaT = gammaTDato > 0 ? gammaTDato : FattoreTrasversalePalo(normativa, tipoPalo);
     // SisQTRPalo: before the factor for bored piles, after it for the others.
     auto esporta = [&](double hu) { return 100 * (tipoPalo == 0 ? hu : hu / gammaT) / Ah; };

@@ -289,9 +289,11 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
                                                       : caso.Approccio == 5 ? TInsiemeFattoriGeo::A2M2R2
                                                       : fs.soloApproccio2   ? TInsiemeFattoriGeo::A1M1R3
                                                                             : TInsiemeFattoriGeo::A1M1R1);
+            // A raft's capacity always comes from the strata (it has no
+            // given design pressure), so the factor it was divided by is
+            // recorded whatever the switch of the plinths says.
             const int metodo = dp.metodo;
-            out.GammaR = !static_cast<bool>(v.Calc_Port_Da_Strat) ? 0.0f
-                         : metodo >= 5 && metodo <= 7
+            out.GammaR = metodo >= 5 && metodo <= 7
                              ? static_cast<float>(GammaRMetodiInSito(fs, fattoriR, true, 0))
                              : static_cast<float>(GammaRPortanza(fs, sismici, fattoriR, 0, true));
             return ris;

@@ -26,9 +26,10 @@ atteso("Hult", Hs, 328320, 0.328)
 atteso("1.3", Hs / 1.3, 252553.846, 0.253)
 atteso("SF at 20000 daN", Hs / 1.3 / 20000, 12.627692, 5.05e-07)
 # Driven piles: the tables' gamma_T does not depend on the kind of pile
-# (D.M. 2008 Tab. 6.4.VI: R2 1.6, R3 1.3; NTC 2018 Tab. 6.4.VI: 1.3); the
-# program keeps 1.35 where that is more, and the bored pile's 1.7 under D.M. 2008.
-atteso("driven, NTC 2018", Hs / max(1.35, 1.3), 243200.0, 0.01)
+# (D.M. 2008 Tab. 6.4.VI: R2 1.6, R3 1.3; NTC 2018 Tab. 6.4.VI: 1.3, one value
+# for every pile); the program keeps the bored pile's 1.7 under D.M. 2008.
+atteso("driven, NTC 2018", Hs / 1.3, 252553.846, 0.01)
+print("driven SisQTRPalo NTC 2018 %.6f" % (100 * Hs / 1.3 / (pi / 2 * D * L)))
 atteso("driven, D.M. 2008", Hs / max(1.35, 1.7), 193129.412, 0.01)
 assert max(1.35, 1.7) >= 1.6
 Hc = 9 * 0.5 * D * (L - 1.5 * D)

@@ -183,6 +183,11 @@ for nome, f, gr in (("A1+M1+R3", 30.0, 2.3), ("sismica A1+M1", 30.0, 2.3), ("A2+
     if gr == 2.3:
         atteso("kPa qd", ql / 100 / gr, 4.4574, 5.05e-05)
 print("raft A1+M1+R1 qd (before, on the seismic pressures) %.4f" % (hansen(30.0, 18.0, 0.5, 9.0, 10.0) / 100))
+# The factor recorded beside the entry is the one qd was divided by: R3 2.3
+# (NTC 2018 Tab. 6.4.I, Tab. 7.11.II), the same with the plinths' switch
+# "capacity from the strata" off, since a raft always takes its strata.
+ql = hansen(30.0, 18.0, 0.5, 9.0, 10.0)
+atteso("gamma_R recorded", ql / 100 / 4.4574, 2.3, 2.6e-05)
 
 # ---------------------------------------------- punching: the bars' cap
 # EN 1992-1-1 6.4.4 (1): rho_l = sqrt(rho_ly rho_lz) <= 0.02, the same column
