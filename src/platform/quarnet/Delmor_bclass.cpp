@@ -340,6 +340,20 @@ double TPontar_BClasse::FattoreGerarchiaColonna() const
     return nonSismica ? 1.1 * gen_.GerarchiaTravi[2] * gen_.GerarchiaTravi[0] : 1.0;
 }
 
+bool TPontar_BClasse::CombinazioneSismica(int c) const
+{
+    // An ultimate combination with a seismic base action in it; with
+    // combination envelopes every action is seismic, so every ultimate
+    // envelope counts (the fundamental ones cannot be told apart).
+    const auto& cc = comb_[static_cast<std::size_t>(c)];
+    if (cc.Tipo != 6)
+        return false;
+    for (std::size_t a = 0; a < MaxAzioniBase; ++a)
+        if (cc.Coeff[a] != 0.0f && azioni_[a].Attiva && azioni_[a].Sismica)
+            return true;
+    return false;
+}
+
 bool TPontar_BClasse::GerarchiaColonnaNonApplicabile() const
 {
     // An envelope already holds gravity and earthquake summed with their
@@ -349,7 +363,7 @@ bool TPontar_BClasse::GerarchiaColonnaNonApplicabile() const
         FattoreGerarchiaColonna() != 1.0)
         return false;
     for (int c = 0; c < NumCombinazioni(); ++c)
-        if (comb_[static_cast<std::size_t>(c)].Tipo == 6)
+        if (CombinazioneSismica(c))
             return true;
     return false;
 }
@@ -547,14 +561,19 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
     out_.Set<float>(O::FrecciaMax, static_cast<float>(frecciaMax));
     out_.Set<int16_t>(O::CombDeformabilita, static_cast<int16_t>(combDef));
     // Capacity design of a dissipative beam: its overstrength Ω = Mpl,Rd /
-    // MEd at the worst ultimate combination, with γov of the Italian code.
+    // MEd at the worst seismic combination, with γov of the Italian code.
     const bool gerarchia = gen_.Gerarchia && !colonna && gen_.Dissipativa;
     out_.SetBoolean(O::Gerarchia, gerarchia);
     if (gerarchia) {
         const double Mpl = sez_.Wply * fy / mat_.GammaM0;
+        // MEd of the seismic design situation; a model without one keeps
+        // the worst ultimate combination's.
+        bool conSismica = false;
+        for (int c = 0; c < nComb; ++c)
+            conSismica = conSismica || CombinazioneSismica(c);
         double MEd = 0;
         for (int c = 0; c < nComb; ++c)
-            if (CombinazioneUltima(comb_[static_cast<std::size_t>(c)].Tipo))
+            if (conSismica ? CombinazioneSismica(c) : CombinazioneUltima(comb_[static_cast<std::size_t>(c)].Tipo))
                 for (int j = 0; j < nSez; ++j)
                     MEd = std::max(MEd, static_cast<double>(std::abs(SollecitazioneComb(j, c).My())) * DaNm_Nmm);
         out_.Set<float>(O::GerarchiaValori, static_cast<float>(MEd > 0 ? Mpl / MEd : 0));
@@ -581,7 +600,7 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
             nonSismica = nonSismica || (a.Attiva && !a.Sismica);
         const double VEdM = 2 * MplRd / L;
         for (int c = 0; c < nComb; ++c) {
-            if (comb_[static_cast<std::size_t>(c)].Tipo != 6)
+            if (!CombinazioneSismica(c))
                 continue;
             eseguita = true;
             for (int j = 0; j < nSez; ++j) {

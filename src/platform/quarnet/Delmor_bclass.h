@@ -213,6 +213,8 @@ public:
     // applied: every base action is seismic (combination envelopes), so the
     // seismic part of its seismic combinations is not known.
     bool GerarchiaColonnaNonApplicabile() const;
+    // An ultimate combination (0-based) holding a seismic base action.
+    bool CombinazioneSismica(int c) const;
 
 private:
     struct TRisultatoSezione;

@@ -364,6 +364,37 @@ TEST(VerificaAcciaio, GerarchiaDelleResistenzeDiUnaTraveDissipativa)
     EXPECT_TRUE(c.GetOutput().Superata());
 }
 
+TEST(VerificaAcciaio, GerarchiaDelleResistenzeSoloSulleCombinazioniSismiche)
+{
+    // A fundamental combination 2 G (120 kNm, 60 kN) beside the seismic
+    // G + E (100 kNm, 30 kN): Ω = 164.569 / 100 = 1.6457, and the beam's
+    // checks read the seismic combination only (riferimenti/gerarchia_acciaio.py).
+    using O = TPontar_OffsetOutput;
+    auto in = InputSismico(6000, {0, 0, 3000, 6000, 0, 0}, {0, 0, 0, 4000, 0, 0}, false);
+    in.a.Comb.Set<float>(4, 2.0f);
+    in.a.Comb.Set<float>(8, 0.0f);
+    in.a.Comb.SetBoolean(243, true);
+    in.a.Comb.Set<uint8_t>(243 + 1, 6);
+    in.a.Comb.Set<int16_t>(243 + 2, 2);
+    in.a.Comb.Set<float>(243 + 4, 1.0f);
+    in.a.Comb.Set<float>(243 + 8, 1.0f);
+    in.a.Comb.Set<uint8_t>(243 + 204, 2);
+    auto c = Colonna(in, "IPE 300");
+    c.SetFunzElem(1);
+    TPontar_DtGen g;
+    g.Dissipativa = true;
+    g.Gerarchia = true;
+    c.SetDatiGen(g);
+    EXPECT_FALSE(c.CombinazioneSismica(0));
+    EXPECT_TRUE(c.CombinazioneSismica(1));
+    c.DelmorALL(true);
+    const auto& o = c.GetOutput();
+    EXPECT_NEAR(o.Get<float>(O::GerarchiaValori), 1.6457, 1e-3);
+    EXPECT_EQ(o.Get<int16_t>(O::CombGerarchia), 2);
+    EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaMomento), 0.6076, 1e-3);
+    EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaTaglio), 0.4370, 1e-3);
+}
+
 TEST(VerificaAcciaio, GerarchiaDelleResistenzeColonnaTaglioEInviluppi)
 {
     // G: N 200 kN, Vz 20 kN; E: N 50 kN, Vz 40 kN; Ω 1.2, γov 1.25: the

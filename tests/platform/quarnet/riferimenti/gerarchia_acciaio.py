@@ -54,3 +54,11 @@ for VE in (40, 120):
     VEd = 20 + f * VE
     print(f"column, E shear {VE} kN: factor {f:.3f}, VEd = {VEd:.2f} kN, "
           f"VEd / (0.5 Vpl,Rd) = {VEd / (0.5 * Vpl):.4f}")
+
+# Beam with a fundamental combination 2 G (My 120 kNm, Vz 60 kN) beside the
+# seismic G + E (My 60 + 40 kNm, Vz 30 kN): Omega and the checks belong to
+# the seismic design situation alone (EN 1998-1 6.6.3(1)).
+MEd_sismica = 60 + 40
+print(f"Omega = {Mpl / MEd_sismica:.4f} (not {Mpl / 120:.4f}); rM = {MEd_sismica / Mpl:.4f}; "
+      f"rV = {(30 + 2 * Mpl / 6.0) / (0.5 * Vpl):.4f} (the fundamental one would give "
+      f"{(60 + 2 * Mpl / 6.0) / (0.5 * Vpl):.4f})")
