@@ -205,6 +205,61 @@ TEST(RisultatiMembrature, GruppiDegliStatiLimite)
     EXPECT_EQ(r.Figli(-1).size(), 2u);
 }
 
+// The capacity-design checks of a dissipative frame's steel members, as the
+// member check stores them: a short IPE 300 beam whose VEd,G + VEd,M is
+// 1.2846 of 0.5 Vpl,Rd (quarnet riferimenti/gerarchia_acciaio.py, L 1.5 m),
+// and a column whose envelope forces could not be amplified.
+TEST(RisultatiMembrature, GerarchiaDelleResistenzeAcciaio)
+{
+    using O = quarnet::TPontar_OffsetOutput;
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatAcciaio;
+    c->EsitoVerifica = checkdata::EV_KO;
+    c->Luce = 150;
+    auto& o = c->Mat_ME.Slu.Output;
+    c->Mat_ME.Slu.Eseguita = true;
+    o.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+    o.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, 0.6684f);
+    o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, quarnet::PontarGerarchiaTrave);
+    o.SetNumVerificheFallite(1);
+    o.Set<uint8_t>(O::GerarchiaVerificheEseguite, 1);
+    o.Set<float>(O::RapportoGerarchiaMomento, 0.6684f);
+    o.Set<float>(O::RapportoGerarchiaAssiale, 0.0f);
+    o.Set<float>(O::RapportoGerarchiaTaglio, 1.2846f);
+    o.Set<float>(O::TaglioGerarchiaMomenti, 219426.0f);
+    o.Set<float>(O::TaglioGerarchia, 249426.0f);
+    o.Set<int16_t>(O::CombGerarchia, 1);
+    auto r = RisultatiCampataAcciaio(*c, TNormaRisultati{});
+    EXPECT_EQ(RigaMb(r, "Gerarchia delle resistenze/MEd/Mpl,Rd").Valore, "0.668");
+    EXPECT_EQ(RigaMb(r, "Gerarchia delle resistenze/MEd/Mpl,Rd").Esito, 0);
+    const auto& v = RigaMb(r, "Gerarchia delle resistenze/(VEd,G+VEd,M)/(0,5 Vpl,Rd)");
+    EXPECT_EQ(v.Valore, "1.285");
+    EXPECT_EQ(v.Esito, 1);
+    EXPECT_EQ(v.Messaggio, quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaTrave));
+    EXPECT_EQ(ValoreMb(r, "Gerarchia delle resistenze/VEd,M [daN]"), 21943);
+    EXPECT_EQ(RigaMb(r, "Gerarchia delle resistenze").Esito, 1);
+    // A record written before these checks shows no such group.
+    o.Set<uint8_t>(O::GerarchiaVerificheEseguite, 0);
+    EXPECT_LT(RisultatiCampataAcciaio(*c, TNormaRisultati{}).Percorso("Gerarchia delle resistenze"), 0);
+
+    auto k = std::make_unique<checkdata::TColonna>();
+    k->Mater = checkdata::MatAcciaio;
+    k->EsitoVerifica = checkdata::EV_KO;
+    k->Luce = 400;
+    auto& q = k->Mat_ME.Blocchi.Slu;
+    q.Eseguita = true;
+    q.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+    q.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, 0.2f);
+    q.Output.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, quarnet::PontarGerarchiaNonApplicata);
+    q.Output.SetBoolean(O::GerarchiaNonApplicata, true);
+    q.Output.SetNumVerificheFallite(1);
+    const auto rc = RisultatiColonnaAcciaio(*k, TNormaRisultati{});
+    const auto& e = RigaMb(rc, "Gerarchia delle resistenze/Esito");
+    EXPECT_EQ(e.Valore, "Non applicata");
+    EXPECT_EQ(e.Esito, 1);
+    EXPECT_NE(e.Messaggio.find("Gerarchia delle resistenze non applicata"), std::string::npos);
+}
+
 // A steel column of an assessment shows its capacity PGA as a steel span
 // does: the SLV row with the value the step stored and its kind, the SLC row
 // once its collapse block ran.

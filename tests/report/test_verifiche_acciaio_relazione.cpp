@@ -368,6 +368,101 @@ TEST(VerificheAcciaioRelazione, RecordObsoletiOMancantiDannoUnaRigaENessunMembro
     }
 }
 
+// The capacity-design rows of a dissipative frame's steel members, from
+// records laid by hand: the IPE 300 beam with the ratios of a 1.5 m beam
+// (tests/platform/quarnet/riferimenti/gerarchia_acciaio.py: VEd,M =
+// 219.426 kN, (VEd,G + VEd,M) / 0.5 Vpl,Rd = 1.2846) and the HE 200 B
+// column whose envelope forces could not be amplified.
+TEST(VerificheAcciaioRelazione, GerarchiaDelleResistenzeDelleAsteDiAcciaio)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    using O = quarnet::TPontar_OffsetOutput;
+    const fs::path dir = fs::path(r.base).parent_path();
+    const fs::path colonne = r.base + ".Colonne", campate = r.base + ".Campate";
+    const fs::path salva = dir / "CampateG.bak", salvaC = dir / "ColonneG.bak";
+    fs::copy_file(campate, salva, fs::copy_options::overwrite_existing);
+    fs::copy_file(colonne, salvaC, fs::copy_options::overwrite_existing);
+    ContestoAcRel(r, ParagrafiAcRel);
+    checkdata::ImpostaNomeFileTmp(r.base);
+    int travi = 0, pilastri = 0;
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatAcciaio)
+                continue;
+            auto& o = c->Mat_ME.Slu.Output;
+            o.Set<uint8_t>(O::GerarchiaVerificheEseguite, 1);
+            o.Set<float>(O::RapportoGerarchiaMomento, 0.6684f);
+            o.Set<float>(O::RapportoGerarchiaAssiale, 0.0f);
+            o.Set<float>(O::RapportoGerarchiaTaglio, 1.2846f);
+            o.Set<float>(O::TaglioGerarchiaMomenti, 219426.0f);
+            o.Set<float>(O::TaglioGerarchia, 249426.0f);
+            o.Set<int16_t>(O::CombGerarchia, 1);
+            o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, quarnet::PontarGerarchiaTrave);
+            o.SetNumVerificheFallite(1);
+            c->FileWrite(i);
+            ++travi;
+        }
+        checkdata::TCampata::FileChiudi();
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatAcciaio)
+                continue;
+            auto& o = k->Mat_ME.Blocchi.Slu.Output;
+            o.SetBoolean(O::GerarchiaNonApplicata, true);
+            o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, quarnet::PontarGerarchiaNonApplicata);
+            o.SetNumVerificheFallite(1);
+            k->FileWrite(i);
+            ++pilastri;
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    esempio_test::RitimbraRecord(r.base);
+    const auto esito = report::CreaRelazioneSuFile(dir / "gerarchia.rtf");
+    LiberaContestoAcRel();
+    fs::copy_file(salva, campate, fs::copy_options::overwrite_existing);
+    fs::copy_file(salvaC, colonne, fs::copy_options::overwrite_existing);
+    fs::remove(salva);
+    fs::remove(salvaC);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_EQ(travi, 1);
+    EXPECT_EQ(pilastri, 1);
+    const std::string t = TestoDocumentoRtf(dir / "gerarchia.rtf");
+    auto riga = [&](const std::string& inizio) {
+        std::istringstream s(t);
+        std::string l;
+        while (std::getline(s, l))
+            if (l.rfind(inizio, 0) == 0) {
+                std::vector<std::string> celle;
+                std::size_t a = 0;
+                for (std::size_t b; (b = l.find('|', a)) != std::string::npos; a = b + 1)
+                    celle.push_back(l.substr(a, b - a));
+                return celle;
+            }
+        return std::vector<std::string>{};
+    };
+    const auto v = riga("Gerarchia: VEd,G + VEd,M");
+    ASSERT_EQ(v.size(), 6u) << t;
+    EXPECT_EQ(v[1], "1");
+    EXPECT_EQ(v[4], "1.285");
+    EXPECT_EQ(v[5], "NV");
+    EXPECT_NEAR(NumeroDopoAcRel(v[3], "VEd,M = "), 21943, 1);
+    const auto m = riga("Gerarchia: MEd");
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[4], "0.668");
+    EXPECT_EQ(m[5], "V");
+    EXPECT_NE(t.find("VERIFICA NON SODDISFATTA: " + quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaTrave)),
+              std::string::npos);
+    EXPECT_NE(t.find("Gerarchia delle resistenze non applicata: le sollecitazioni sono inviluppi"), std::string::npos);
+    EXPECT_NE(t.find("VERIFICA NON SODDISFATTA: " + quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaNonApplicata)),
+              std::string::npos);
+}
+
 namespace {
 
 #pragma pack(push, 1)

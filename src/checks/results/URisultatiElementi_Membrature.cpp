@@ -111,6 +111,36 @@ void RisMbAcciaio(TRisultatiElemento& r, int padre, const checkdata::TCampataCol
         RisMbRapporto(r, g, x.rapporto, msg.empty() ? std::string("Verifica non soddisfatta") : msg);
         EsitoGruppoDaiFigli(r, g);
     }
+    // Capacity design of a dissipative frame's member.
+    using O = quarnet::TPontar_OffsetOutput;
+    const uint8_t gerarchia = o.Get<uint8_t>(O::GerarchiaVerificheEseguite);
+    const bool nonApplicata = o.GetBoolean(O::GerarchiaNonApplicata);
+    if (gerarchia != 0 || nonApplicata) {
+        const int g = r.Aggiungi(padre, "Gerarchia delle resistenze");
+        if (nonApplicata)
+            r.Aggiungi(g, "Esito", "Non applicata", 1,
+                       quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaNonApplicata));
+        if (gerarchia != 0) {
+            r.Aggiungi(g, "Comb.", std::to_string(o.Get<int16_t>(O::CombGerarchia)));
+            const std::string m = quarnet::Pontar_StringaErr(gerarchia == 1 ? quarnet::PontarGerarchiaTrave
+                                                                           : quarnet::PontarGerarchiaTaglioColonna);
+            auto riga = [&](const char* nome, float v) {
+                const bool ok = EsitoCoefSic("%6.3f", v, "<=", 1.0);
+                r.Aggiungi(g, nome, FormatoNumeroRisultato("%6.3f", v), ok ? 0 : 1, ok ? std::string() : m);
+            };
+            if (gerarchia == 1) {
+                riga("MEd/Mpl,Rd", o.Get<float>(O::RapportoGerarchiaMomento));
+                riga("NEd/(0,15 Npl,Rd)", o.Get<float>(O::RapportoGerarchiaAssiale));
+                r.Aggiungi(g, "VEd,M [daN]", FormatoNumeroRisultato("%8.0f", o.Get<float>(O::TaglioGerarchiaMomenti) / 10.0));
+                r.Aggiungi(g, "VEd,G+VEd,M [daN]", FormatoNumeroRisultato("%8.0f", o.Get<float>(O::TaglioGerarchia) / 10.0));
+                riga("(VEd,G+VEd,M)/(0,5 Vpl,Rd)", o.Get<float>(O::RapportoGerarchiaTaglio));
+            } else {
+                r.Aggiungi(g, "VEd [daN]", FormatoNumeroRisultato("%8.0f", o.Get<float>(O::TaglioGerarchia) / 10.0));
+                riga("VEd/(0,5 Vpl,Rd)", o.Get<float>(O::RapportoGerarchiaTaglio));
+            }
+        }
+        EsitoGruppoDaiFigli(r, g);
+    }
     // The check's own count of failures decides, whatever the ratios shown.
     if (!o.Superata())
         r.Aggiungi(padre, "Verifiche non soddisfatte", std::to_string(o.NumVerificheFallite()), 1,

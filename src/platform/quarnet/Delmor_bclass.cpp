@@ -22,6 +22,14 @@ std::string Pontar_StringaErr(int codice)
     case PontarDeformabilita: return "Verifica di deformabilità non soddisfatta";
     case PontarSnellezza: return "Snellezza dell'asta oltre il limite";
     case PontarDatiMancanti: return "Dati della sezione o del materiale mancanti: verifica non eseguita";
+    case PontarGerarchiaNonApplicata:
+        return "Gerarchia delle resistenze non applicata: le sollecitazioni sono inviluppi di combinazioni e la "
+               "parte sismica non si può amplificare; verificare la colonna con le azioni di base";
+    case PontarGerarchiaTrave:
+        return "Gerarchia delle resistenze della trave dissipativa non soddisfatta (MEd ≤ Mpl,Rd, "
+               "NEd ≤ 0,15 Npl,Rd, VEd,G + VEd,M ≤ 0,5 Vpl,Rd)";
+    case PontarGerarchiaTaglioColonna:
+        return "Gerarchia delle resistenze della colonna non soddisfatta: taglio amplificato oltre 0,5 Vpl,Rd";
     default: return "Codice di errore sconosciuto";
     }
 }
@@ -332,6 +340,34 @@ double TPontar_BClasse::FattoreGerarchiaColonna() const
     return nonSismica ? 1.1 * gen_.GerarchiaTravi[2] * gen_.GerarchiaTravi[0] : 1.0;
 }
 
+bool TPontar_BClasse::CombinazioneSismica(int c) const
+{
+    // An ultimate combination with a seismic base action in it; with
+    // combination envelopes every action is seismic, so every ultimate
+    // envelope counts (the fundamental ones cannot be told apart).
+    const auto& cc = comb_[static_cast<std::size_t>(c)];
+    if (cc.Tipo != 6)
+        return false;
+    for (std::size_t a = 0; a < MaxAzioniBase; ++a)
+        if (cc.Coeff[a] != 0.0f && azioni_[a].Attiva && azioni_[a].Sismica)
+            return true;
+    return false;
+}
+
+bool TPontar_BClasse::GerarchiaColonnaNonApplicabile() const
+{
+    // An envelope already holds gravity and earthquake summed with their
+    // signs: amplifying it whole would be a guess, leaving it as it is
+    // unsafe. The column is then reported as not checked.
+    if (funzione_ != 2 || !gen_.Gerarchia || !(gen_.GerarchiaTravi[0] > 0) || !(gen_.GerarchiaTravi[2] > 0) ||
+        FattoreGerarchiaColonna() != 1.0)
+        return false;
+    for (int c = 0; c < NumCombinazioni(); ++c)
+        if (CombinazioneSismica(c))
+            return true;
+    return false;
+}
+
 TStatoSollecitazione TPontar_BClasse::Sollecitazione(int j, int c, double fGer) const
 {
     if (fGer == 1.0 || comb_[static_cast<std::size_t>(c)].Tipo != 6)
@@ -525,19 +561,85 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
     out_.Set<float>(O::FrecciaMax, static_cast<float>(frecciaMax));
     out_.Set<int16_t>(O::CombDeformabilita, static_cast<int16_t>(combDef));
     // Capacity design of a dissipative beam: its overstrength Ω = Mpl,Rd /
-    // MEd at the worst ultimate combination, with γov of the Italian code.
+    // MEd at the worst seismic combination, with γov of the Italian code.
     const bool gerarchia = gen_.Gerarchia && !colonna && gen_.Dissipativa;
     out_.SetBoolean(O::Gerarchia, gerarchia);
     if (gerarchia) {
         const double Mpl = sez_.Wply * fy / mat_.GammaM0;
+        // MEd of the seismic design situation; a model without one keeps
+        // the worst ultimate combination's.
+        bool conSismica = false;
+        for (int c = 0; c < nComb; ++c)
+            conSismica = conSismica || CombinazioneSismica(c);
         double MEd = 0;
         for (int c = 0; c < nComb; ++c)
-            if (CombinazioneUltima(comb_[static_cast<std::size_t>(c)].Tipo))
+            if (conSismica ? CombinazioneSismica(c) : CombinazioneUltima(comb_[static_cast<std::size_t>(c)].Tipo))
                 for (int j = 0; j < nSez; ++j)
                     MEd = std::max(MEd, static_cast<double>(std::abs(SollecitazioneComb(j, c).My())) * DaNm_Nmm);
         out_.Set<float>(O::GerarchiaValori, static_cast<float>(MEd > 0 ? Mpl / MEd : 0));
         out_.Set<float>(O::GerarchiaValori + 4, static_cast<float>(Mpl / DaNm_Nmm));
         out_.Set<float>(O::GerarchiaValori + 8, 1.25f);
+    }
+
+    // Capacity-design checks of a dissipative frame on its seismic ultimate
+    // combinations (NTC 2018 and 2008 §7.5.4.1, §7.5.4.2; EN 1998-1 6.6.2,
+    // 6.6.3). The plastic resistances are those of the section at fy / γM0.
+    const double NplRd = sez_.A * fyd, MplRd = sez_.Wply * fyd, VplRd = sez_.Avz * fyd / std::sqrt(3.0);
+    const bool travePlastica = gerarchia;
+    const bool colonnaTelaio = colonna && gen_.Gerarchia && gen_.GerarchiaTravi[0] > 0 && gen_.GerarchiaTravi[2] > 0;
+    if (travePlastica || colonnaTelaio) {
+        bool eseguita = false;
+        double rM = 0, rN = 0, rV = 0, VEdMax = 0;
+        int combG = 0;
+        // A beam's shear from the gravity loads of the seismic combination:
+        // its seismic actions left out. Where every action is seismic
+        // (combination envelopes) the whole shear stands for it, on the safe
+        // side.
+        bool nonSismica = false;
+        for (const auto& a : azioni_)
+            nonSismica = nonSismica || (a.Attiva && !a.Sismica);
+        const double VEdM = 2 * MplRd / L;
+        for (int c = 0; c < nComb; ++c) {
+            if (!CombinazioneSismica(c))
+                continue;
+            eseguita = true;
+            for (int j = 0; j < nSez; ++j) {
+                const auto s = Sollecitazione(j, c, fGer);
+                double VEd;
+                if (travePlastica) {
+                    rM = std::max(rM, std::abs(s.My() * DaNm_Nmm) / MplRd);
+                    rN = std::max(rN, std::abs(s.N() * DaN_N) / (0.15 * NplRd));
+                    const double VG = nonSismica ? std::abs(SollecitazioneComb(j, c, [&](int a) {
+                                                       return azioni_[static_cast<std::size_t>(a)].Sismica ? 0.0 : 1.0;
+                                                   }).Vz() * DaN_N)
+                                                 : std::abs(s.Vz() * DaN_N);
+                    VEd = VG + VEdM;
+                } else {
+                    VEd = std::abs(s.Vz() * DaN_N);
+                }
+                const double r = VEd / (0.5 * VplRd);
+                if (r > rV || combG == 0)
+                    rV = std::max(rV, r), VEdMax = VEd, combG = c + 1;
+            }
+        }
+        if (eseguita) {
+            out_.Set<uint8_t>(O::GerarchiaVerificheEseguite, travePlastica ? 1 : 2);
+            out_.Set<float>(O::RapportoGerarchiaMomento, static_cast<float>(rM));
+            out_.Set<float>(O::RapportoGerarchiaAssiale, static_cast<float>(rN));
+            out_.Set<float>(O::RapportoGerarchiaTaglio, static_cast<float>(rV));
+            out_.Set<float>(O::TaglioGerarchia, static_cast<float>(VEdMax));
+            out_.Set<float>(O::TaglioGerarchiaMomenti, static_cast<float>(travePlastica ? VEdM : 0.0));
+            out_.Set<int16_t>(O::CombGerarchia, static_cast<int16_t>(combG));
+            if (std::max({rM, rN, rV}) > 1)
+                fallita(travePlastica ? PontarGerarchiaTrave : PontarGerarchiaTaglioColonna);
+        }
+    }
+    if (GerarchiaColonnaNonApplicabile()) {
+        out_.SetBoolean(O::GerarchiaNonApplicata, true);
+        fallite.insert(fallite.begin(), PontarGerarchiaNonApplicata);
+        out_.Set<uint8_t>(TPontar_Output::OffCodiceErrore, PontarGerarchiaNonApplicata);
+    } else if (!fallite.empty()) {
+        out_.Set<uint8_t>(TPontar_Output::OffCodiceErrore, fallite.front());
     }
     out_.SetNumVerificheFallite(static_cast<int32_t>(fallite.size()));
 

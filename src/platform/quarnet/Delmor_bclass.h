@@ -99,6 +99,10 @@ struct TPontar_OffsetOutput {
     static constexpr std::size_t CombDeformabilita = 1618;    // int16
     static constexpr std::size_t Gerarchia = 1700;            // boolean
     static constexpr std::size_t GerarchiaValori = 1704;      // three singles: Ω, Mpl,Rd (daNm), γov
+    // Set when a column of a dissipative frame could not take the 1.1 γov Ω
+    // of its seismic forces (its forces are combination envelopes): the
+    // member then counts as not checked.
+    static constexpr std::size_t GerarchiaNonApplicata = 1716; // byte
     // A thin deck sheet's own checks (the floor module writes them; the
     // member check leaves them 0): the bits of LamieraVerifiche (1 bending
     // with shear, 2 supports, 4 a support width assumed, 8 webs outside the
@@ -113,6 +117,18 @@ struct TPontar_OffsetOutput {
     static constexpr std::size_t MomentoAppoggio = 1740;
     static constexpr std::size_t LaAppoggio = 1744;
     static constexpr std::size_t NodoAppoggio = 1748;         // int16
+    // Capacity-design checks of a dissipative frame on its seismic ultimate
+    // combinations (0 in records written before them: not made). A beam:
+    // MEd / Mpl,Rd, NEd / (0.15 Npl,Rd) and (VEd,G + VEd,M) / (0.5 Vpl,Rd)
+    // with VEd,M = 2 Mpl,Rd / L; a column: VEd / (0.5 Vpl,Rd) under its
+    // amplified forces. Ratios are singles, VEd in N, the combination from 1.
+    static constexpr std::size_t GerarchiaVerificheEseguite = 1752; // byte: 1 beam, 2 column
+    static constexpr std::size_t RapportoGerarchiaMomento = 1756;
+    static constexpr std::size_t RapportoGerarchiaAssiale = 1760;
+    static constexpr std::size_t RapportoGerarchiaTaglio = 1764;
+    static constexpr std::size_t TaglioGerarchia = 1768;           // VEd (N)
+    static constexpr std::size_t TaglioGerarchiaMomenti = 1772;    // VEd,M (N), beams
+    static constexpr std::size_t CombGerarchia = 1776;             // int16
 };
 
 // Failure codes of the output (byte 94).
@@ -125,6 +141,9 @@ enum TPontar_CodiceErrore : uint8_t {
     PontarDeformabilita = 5,
     PontarSnellezza = 6,
     PontarDatiMancanti = 7,
+    PontarGerarchiaNonApplicata = 8,
+    PontarGerarchiaTrave = 9,
+    PontarGerarchiaTaglioColonna = 10,
 };
 std::string Pontar_StringaErr(int codice);
 
@@ -190,6 +209,12 @@ public:
     double AlfaZ() const;
     // Capacity-design factor of a column's seismic forces (1 when none).
     double FattoreGerarchiaColonna() const;
+    // True for a column of a dissipative frame whose factor above cannot be
+    // applied: every base action is seismic (combination envelopes), so the
+    // seismic part of its seismic combinations is not known.
+    bool GerarchiaColonnaNonApplicabile() const;
+    // An ultimate combination (0-based) holding a seismic base action.
+    bool CombinazioneSismica(int c) const;
 
 private:
     struct TRisultatoSezione;

@@ -200,6 +200,10 @@ double RapportoMassimoAcciaio(const quarnet::TPontar_Output& o)
         r = std::max(r, double(o.RapportoStabilita()));
     if (o.DeformabilitaEseguita())
         r = std::max(r, double(o.RapportoDeformabilita()));
+    if (o.Get<uint8_t>(O::GerarchiaVerificheEseguite) != 0)
+        r = std::max({r, double(o.Get<float>(O::RapportoGerarchiaMomento)),
+                      double(o.Get<float>(O::RapportoGerarchiaAssiale)),
+                      double(o.Get<float>(O::RapportoGerarchiaTaglio))});
     return r;
 }
 
@@ -263,7 +267,33 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
         RigaMembroAL(tab, "Deformabilità", CombAL(o.Get<int16_t>(O::CombDeformabilita)), "-",
                      completa ? FormatoRel("f = %1.2f mm", o.Get<float>(O::FrecciaMax) + 0.0) : std::string(),
                      o.RapportoDeformabilita());
+    // Capacity design of a dissipative frame's member (NTC §7.5.4).
+    const uint8_t gerarchia = o.Get<uint8_t>(O::GerarchiaVerificheEseguite);
+    const std::string combG = CombAL(o.Get<int16_t>(O::CombGerarchia));
+    if (gerarchia == 1) {
+        RigaMembroAL(tab, "Gerarchia: MEd ≤ Mpl,Rd", combG, "-",
+                     completa ? FormatoRel("Mpl,Rd = %1.0f daNm", o.Get<float>(O::MplyRd) / 10000.0) : std::string(),
+                     o.Get<float>(O::RapportoGerarchiaMomento));
+        RigaMembroAL(tab, "Gerarchia: NEd ≤ 0,15 Npl,Rd", combG, "-",
+                     completa ? FormatoRel("0,15 Npl,Rd = %1.0f daN", 0.15 * o.Get<float>(O::NplRd) / 10.0)
+                              : std::string(),
+                     o.Get<float>(O::RapportoGerarchiaAssiale));
+        RigaMembroAL(tab, "Gerarchia: VEd,G + VEd,M ≤ 0,5 Vpl,Rd", combG, "-",
+                     completa ? FormatoRel("VEd,M = %1.0f daN; VEd = %1.0f daN; 0,5 Vpl,Rd = %1.0f daN",
+                                           o.Get<float>(O::TaglioGerarchiaMomenti) / 10.0,
+                                           o.Get<float>(O::TaglioGerarchia) / 10.0, 0.5 * o.Get<float>(O::VplzRd) / 10.0)
+                              : std::string(),
+                     o.Get<float>(O::RapportoGerarchiaTaglio));
+    } else if (gerarchia == 2) {
+        RigaMembroAL(tab, "Gerarchia: VEd ≤ 0,5 Vpl,Rd", combG, "-",
+                     completa ? FormatoRel("VEd = %1.0f daN; 0,5 Vpl,Rd = %1.0f daN", o.Get<float>(O::TaglioGerarchia) / 10.0,
+                                           0.5 * o.Get<float>(O::VplzRd) / 10.0)
+                              : std::string(),
+                     o.Get<float>(O::RapportoGerarchiaTaglio));
+    }
     tab.Chiudi();
+    if (o.GetBoolean(O::GerarchiaNonApplicata))
+        StampaRigaFormattata(quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaNonApplicata) + ".", true, 3);
     EsitoMembroAL(RapportoMassimoAcciaio(o), o.Superata(), quarnet::Pontar_StringaErr(codice));
     RigaVuota();
 }

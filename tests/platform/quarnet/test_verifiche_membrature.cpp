@@ -286,6 +286,169 @@ TEST(VerificaAcciaio, GerarchiaDelleResistenzeDiUnaColonna)
     EXPECT_NEAR(c.GetOutput().RapportoResistenza(), 250.0 / 1409.3, 2e-3);
 }
 
+// Two base actions, G (non-seismic) and E (seismic), equal at every section,
+// and one seismic ultimate combination G + E; with `inviluppo` the model's
+// combination envelopes instead: one action, seismic, already G + E.
+TInput InputSismico(double lunghezzaMm, std::array<float, 6> G, std::array<float, 6> E, bool inviluppo)
+{
+    if (inviluppo) {
+        std::array<float, 6> s{};
+        for (std::size_t k = 0; k < 6; ++k)
+            s[k] = G[k] + E[k];
+        auto in = Input(lunghezzaMm, 3, s);
+        in.a.AzBase.SetBoolean(25, true);
+        return in;
+    }
+    auto in = Input(lunghezzaMm, 3, G);
+    for (auto& st : in.a.StatiSez)
+        for (std::size_t k = 0; k < 6; ++k)
+            st.Set<float>(44 + 4 * k, E[k]);
+    in.a.AzBase.SetBoolean(43, true);
+    in.a.AzBase.SetBoolean(43 + 25, true);
+    in.a.Comb.Set<float>(8, 1.0f);
+    return in;
+}
+
+TEST(VerificaAcciaio, GerarchiaDelleResistenzeDiUnaTraveDissipativa)
+{
+    // IPE 300 S275 (riferimenti/gerarchia_acciaio.py): Npl,Rd 1409.36 kN,
+    // Mpl,Rd 164.569 kNm, Vpl,Rd 388.34 kN. G: Vz 30 kN, My 30 kNm; E: My
+    // 80 kNm (Vz 20 kN in the first two cases).
+    struct {
+        double L;
+        float NG, VE;
+        bool inviluppo;
+        double VM, rM, rN, rV;
+        bool superata;
+    } casi[] = {
+        {6000, 0, 2000, false, 54.856, 0.6684, 0, 0.4370, true},
+        {6000, 0, 2000, true, 54.856, 0.6684, 0, 0.5400, true},   // envelope: whole shear as VEd,G
+        {6000, -25000, 0, false, 54.856, 0.6684, 1.1826, 0.4370, false},
+        {1500, 0, 0, false, 219.426, 0.6684, 0, 1.2846, false},
+    };
+    using O = TPontar_OffsetOutput;
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.L + k.NG + k.inviluppo);
+        auto in = InputSismico(k.L, {k.NG, 0, 3000, 3000, 0, 0}, {0, 0, k.VE, 8000, 0, 0}, k.inviluppo);
+        auto c = Colonna(in, "IPE 300");
+        c.SetFunzElem(1);
+        TPontar_DtGen g;
+        g.Dissipativa = true;
+        g.Gerarchia = true;
+        c.SetDatiGen(g);
+        c.DelmorALL(true);
+        const auto& o = c.GetOutput();
+        EXPECT_EQ(o.Get<uint8_t>(O::GerarchiaVerificheEseguite), 1);
+        EXPECT_NEAR(o.Get<float>(O::TaglioGerarchiaMomenti) / 1e3, k.VM, 0.05);
+        EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaMomento), k.rM, 1e-3);
+        EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaAssiale), k.rN, 1e-3);
+        EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaTaglio), k.rV, 1e-3);
+        EXPECT_EQ(o.Get<int16_t>(O::CombGerarchia), 1);
+        EXPECT_EQ(o.Superata(), k.superata);
+        // The capacity-design failure is one more failed check beside those
+        // of the same beam outside a dissipative frame (the 250 kN beam also
+        // buckles).
+        auto n = c;
+        n.SetDatiGen(TPontar_DtGen{});
+        n.DelmorALL(true);
+        EXPECT_EQ(o.NumVerificheFallite(), n.GetOutput().NumVerificheFallite() + (k.superata ? 0 : 1));
+        if (!k.superata && n.GetOutput().Superata()) {
+            EXPECT_EQ(o.CodiceErrore(), PontarGerarchiaTrave);
+        }
+    }
+    // A beam outside a dissipative frame has none of these checks.
+    auto c = Colonna(InputSismico(1500, {0, 0, 3000, 3000, 0, 0}, {0, 0, 0, 8000, 0, 0}, false), "IPE 300");
+    c.SetFunzElem(1);
+    c.DelmorALL(true);
+    EXPECT_EQ(c.GetOutput().Get<uint8_t>(O::GerarchiaVerificheEseguite), 0);
+    EXPECT_TRUE(c.GetOutput().Superata());
+}
+
+TEST(VerificaAcciaio, GerarchiaDelleResistenzeSoloSulleCombinazioniSismiche)
+{
+    // A fundamental combination 2 G (120 kNm, 60 kN) beside the seismic
+    // G + E (100 kNm, 30 kN): Ω = 164.569 / 100 = 1.6457, and the beam's
+    // checks read the seismic combination only (riferimenti/gerarchia_acciaio.py).
+    using O = TPontar_OffsetOutput;
+    auto in = InputSismico(6000, {0, 0, 3000, 6000, 0, 0}, {0, 0, 0, 4000, 0, 0}, false);
+    in.a.Comb.Set<float>(4, 2.0f);
+    in.a.Comb.Set<float>(8, 0.0f);
+    in.a.Comb.SetBoolean(243, true);
+    in.a.Comb.Set<uint8_t>(243 + 1, 6);
+    in.a.Comb.Set<int16_t>(243 + 2, 2);
+    in.a.Comb.Set<float>(243 + 4, 1.0f);
+    in.a.Comb.Set<float>(243 + 8, 1.0f);
+    in.a.Comb.Set<uint8_t>(243 + 204, 2);
+    auto c = Colonna(in, "IPE 300");
+    c.SetFunzElem(1);
+    TPontar_DtGen g;
+    g.Dissipativa = true;
+    g.Gerarchia = true;
+    c.SetDatiGen(g);
+    EXPECT_FALSE(c.CombinazioneSismica(0));
+    EXPECT_TRUE(c.CombinazioneSismica(1));
+    c.DelmorALL(true);
+    const auto& o = c.GetOutput();
+    EXPECT_NEAR(o.Get<float>(O::GerarchiaValori), 1.6457, 1e-3);
+    EXPECT_EQ(o.Get<int16_t>(O::CombGerarchia), 2);
+    EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaMomento), 0.6076, 1e-3);
+    EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaTaglio), 0.4370, 1e-3);
+}
+
+TEST(VerificaAcciaio, GerarchiaDelleResistenzeColonnaTaglioEInviluppi)
+{
+    // G: N 200 kN, Vz 20 kN; E: N 50 kN, Vz 40 kN; Ω 1.2, γov 1.25: the
+    // factor 1.65 gives VEd = 86 kN, 0.4429 of 0.5 Vpl,Rd.
+    using O = TPontar_OffsetOutput;
+    TPontar_DtGen g;
+    g.Ver_Stab_Pres_Fles = true;
+    g.Gerarchia = true;
+    g.GerarchiaTravi = {1.2f, 0, 1.25f};
+    {
+        auto c = Colonna(InputSismico(4000, {-20000, 0, 2000, 0, 0, 0}, {-5000, 0, 4000, 0, 0, 0}, false), "IPE 300");
+        c.SetDatiGen(g);
+        c.DelmorALL(true);
+        const auto& o = c.GetOutput();
+        EXPECT_EQ(o.Get<uint8_t>(O::GerarchiaVerificheEseguite), 2);
+        EXPECT_NEAR(o.Get<float>(O::TaglioGerarchia) / 1e3, 86.0, 0.05);
+        EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaTaglio), 0.4429, 1e-3);
+        EXPECT_FALSE(o.GetBoolean(O::GerarchiaNonApplicata));
+        EXPECT_TRUE(o.Superata());
+    }
+    {
+        // A seismic shear of 120 kN: VEd = 20 + 1.65 × 120 = 218 kN, 1.1227
+        // of 0.5 Vpl,Rd.
+        auto c = Colonna(InputSismico(4000, {-20000, 0, 2000, 0, 0, 0}, {-5000, 0, 12000, 0, 0, 0}, false), "IPE 300");
+        c.SetDatiGen(g);
+        c.DelmorALL(true);
+        EXPECT_NEAR(c.GetOutput().Get<float>(O::RapportoGerarchiaTaglio), 1.1227, 1e-3);
+        EXPECT_FALSE(c.GetOutput().Superata());
+        EXPECT_EQ(c.GetOutput().CodiceErrore(), PontarGerarchiaTaglioColonna);
+    }
+    {
+        // Combination envelopes: the seismic part is not known, so the
+        // column is not passed on forces left unamplified.
+        auto c = Colonna(InputSismico(4000, {-20000, 0, 2000, 0, 0, 0}, {-5000, 0, 4000, 0, 0, 0}, true), "IPE 300");
+        c.SetDatiGen(g);
+        EXPECT_TRUE(c.GerarchiaColonnaNonApplicabile());
+        c.DelmorALL(true);
+        const auto& o = c.GetOutput();
+        EXPECT_TRUE(o.GetBoolean(O::GerarchiaNonApplicata));
+        EXPECT_FALSE(o.Superata());
+        EXPECT_EQ(o.CodiceErrore(), PontarGerarchiaNonApplicata);
+        EXPECT_NE(Pontar_StringaErr(PontarGerarchiaNonApplicata).find("Gerarchia delle resistenze non applicata"),
+                  std::string::npos);
+        // Without capacity design asked the same envelopes pass as before.
+        TPontar_DtGen n = g;
+        n.Gerarchia = false;
+        c.SetDatiGen(n);
+        EXPECT_FALSE(c.GerarchiaColonnaNonApplicabile());
+        c.DelmorALL(true);
+        EXPECT_TRUE(c.GetOutput().Superata());
+        EXPECT_EQ(c.GetOutput().Get<uint8_t>(O::GerarchiaVerificheEseguite), 0);
+    }
+}
+
 TEST(VerificaAcciaio, DatiSalvatiNelRecordDiIngresso)
 {
     // The settings go into the stored input record and come back: a new

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Capacity design of the members of a dissipative steel moment frame, by
+hand, for test_verifiche_membrature.cpp (VerificaAcciaio.Gerarchia*).
+
+NTC 2018 §7.5.4.1 (beams, NTC 2008 §7.5.4.1 the same; EN 1998-1 6.6.2):
+  MEd / Mpl,Rd <= 1       NEd / Npl,Rd <= 0.15
+  (VEd,G + VEd,M) / Vpl,Rd <= 0.5,  VEd,M = (Mpl,Rd,A + Mpl,Rd,B) / L
+NTC 2018 §7.5.4.2 (columns; EN 1998-1 6.6.3(4)):
+  seismic part of the forces times 1.1 gamma_ov Omega, gamma_ov = 1.25
+  (NTC 2018 §7.5.1, EN 1998-1 6.2(3) recommended), and VEd / Vpl,Rd <= 0.5.
+Resistances (NTC 2018 §4.2.4.1.2, EN 1993-1-1 6.2): fyd = fy / gamma_M0,
+gamma_M0 = 1.05; Vpl,Rd = Av fyd / sqrt(3), Av = A - 2 b tf + (tw + 2 r) tf.
+IPE 300 (h 300, b 150, tw 7.1, tf 10.7, r 15), S275.
+"""
+from math import pi, sqrt
+
+h, b, tw, tf, r = 300.0, 150.0, 7.1, 10.7, 15.0
+fyd = 275 / 1.05
+A = 2 * b * tf + (h - 2 * tf) * tw + (4 - pi) * r * r
+# Wpl about y: flanges, web, and the four fillets (area (1 - pi/4) r^2,
+# centroid 0.2234 r from the flange's inner face).
+e = (10 - 3 * pi) / (12 - 3 * pi) * r
+Wpl = b * tf * (h - tf) + tw * (h - 2 * tf) ** 2 / 4 + 4 * (1 - pi / 4) * r * r * (h / 2 - tf - e)
+Av = max(A - 2 * b * tf + (tw + 2 * r) * tf, (h - 2 * tf) * tw)
+Npl = A * fyd / 1e3           # kN
+Mpl = Wpl * fyd / 1e6         # kNm
+Vpl = Av * fyd / sqrt(3) / 1e3
+print(f"A = {A:.1f} mm2, Wpl = {Wpl:.0f} mm3, Av = {Av:.1f} mm2")
+print(f"Npl,Rd = {Npl:.2f} kN, Mpl,Rd = {Mpl:.3f} kNm, Vpl,Rd = {Vpl:.2f} kN")
+
+
+def trave(L_m, NG, VG, MG, ME, VE=0.0, inviluppo=False):
+    """Beam, G and E base actions (kN, kNm); the seismic combination G + E.
+    With combination envelopes the gravity shear is not known apart: the
+    whole shear of the seismic combination stands for it (safe side)."""
+    VM = 2 * Mpl / L_m
+    VGuse = VG + VE if inviluppo else VG
+    rM = abs(MG + ME) / Mpl
+    rN = abs(NG) / (0.15 * Npl)
+    rV = (abs(VGuse) + VM) / (0.5 * Vpl)
+    return VM, rM, rN, rV
+
+
+for caso in [dict(L_m=6.0, NG=0, VG=30, MG=30, ME=80, VE=20),
+             dict(L_m=6.0, NG=0, VG=30, MG=30, ME=80, VE=20, inviluppo=True),
+             dict(L_m=6.0, NG=250, VG=30, MG=30, ME=80),
+             dict(L_m=1.5, NG=0, VG=30, MG=30, ME=80)]:
+    VM, rM, rN, rV = trave(**caso)
+    print(caso, f"VEd,M = {VM:.3f} kN  rM = {rM:.4f}  rN = {rN:.4f}  rV = {rV:.4f}")
+
+# Column: G gives Vz 20 kN, E 40 kN; Omega 1.2, gamma_ov 1.25.
+f = 1.1 * 1.25 * 1.2
+for VE in (40, 120):
+    VEd = 20 + f * VE
+    print(f"column, E shear {VE} kN: factor {f:.3f}, VEd = {VEd:.2f} kN, "
+          f"VEd / (0.5 Vpl,Rd) = {VEd / (0.5 * Vpl):.4f}")
+
+# Beam with a fundamental combination 2 G (My 120 kNm, Vz 60 kN) beside the
+# seismic G + E (My 60 + 40 kNm, Vz 30 kN): Omega and the checks belong to
+# the seismic design situation alone (EN 1998-1 6.6.3(1)).
+MEd_sismica = 60 + 40
+print(f"Omega = {Mpl / MEd_sismica:.4f} (not {Mpl / 120:.4f}); rM = {MEd_sismica / Mpl:.4f}; "
+      f"rV = {(30 + 2 * Mpl / 6.0) / (0.5 * Vpl):.4f} (the fundamental one would give "
+      f"{(60 + 2 * Mpl / 6.0) / (0.5 * Vpl):.4f})")
