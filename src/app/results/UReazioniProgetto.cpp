@@ -42,7 +42,7 @@ const std::vector<std::string> kMaschereVerifiche = {
     "*.CtrlStru",     "*.Eq_Globale",    "*.VerificaSLD",   "*.VerificaSLD2",  "*.VerificaSLO2", "*.VerificaSLEr2",
     "*.VerificaSLEf2", "*.VerificaSLEq2", "*.VerificaSLD3", "*.VerificaSLO3",  "*.VerificaSLEr3", "*.VerificaSLEf3",
     "*.VerificaSLEq3", "*.VerificaBeam", "*.FacciateMur",   "*.SIERC",         "*.DatiSierc",
-    "*.ColonneMomMin", "*.NodiStaffe", "*.TimbroVerifiche", "*.VerificheInCorso"};
+    "*.ColonneMomMin", "*.NodiStaffe", "*.NodiStruPassi", "*.TimbroVerifiche", "*.VerificheInCorso"};
 
 // The files of a check set (deleted with the checks; left out of the copy
 // of a folder whose check run did not end).
@@ -54,7 +54,7 @@ const char* const kSuffissiVerifiche[] = {
         ".SolaiTC",      ".StcRis",        ".Balconi",       ".BalRis",        ".CtrlStru",      ".Eq_Globale",
         ".VerificaSLD",  ".VerificaSLD2",  ".VerificaSLO2",  ".VerificaSLEr2", ".VerificaSLEf2", ".VerificaSLEq2",
         ".VerificaSLD3", ".VerificaSLO3",  ".VerificaSLEr3", ".VerificaSLEf3", ".VerificaSLEq3", ".VerificaBeam",
-        ".FerriMurArm",  ".Ovrum",         ".SIERC",         ".TimbroVerifiche", ".VerificheInCorso"};
+        ".FerriMurArm",  ".Ovrum",         ".SIERC",         ".NodiStruPassi", ".TimbroVerifiche", ".VerificheInCorso"};
 const char* const kSuffissiVerificheDerivati[] = {".Travate", ".Pilastrate", ".ImpGeo", ".SismaBonus_raw",
                                                   ".SismaBonus_txt"};
 

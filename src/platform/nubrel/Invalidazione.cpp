@@ -96,7 +96,7 @@ std::vector<std::string> SuffissiFileVerifiche(uint8_t tipoAnalisi)
     std::vector<std::string> r = {
         ".Campate", ".Campate2", ".TabTraSer", ".TabTraRepBeam", ".TabTraTbs2", ".TabTraTbs", ".PannIrrig", ".ArchiTravi",
         ".archivolte", ".volte", ".archi", ".Colonne", ".NodiStru", ".NodiGerRes", ".ColonneMod", ".GerResRis",
-        ".ColonneMomMin", ".NodiStaffe",
+        ".ColonneMomMin", ".NodiStaffe", ".NodiStruPassi",
         ".Pareti", ".Pareti_RisVer", ".Platee", ".PlateeRis", ".Plinti", ".Tamponamenti", ".PlintiGlob", ".PlintiGlob2",
         ".SolaiTC", ".StcRis", ".Balconi", ".BalRis", ".CtrlStru", ".Eq_Globale", ".VerificaSLD", ".VerificaSLD2",
         ".VerificaSLO2", ".VerificaSLEr2", ".VerificaSLEf2", ".VerificaSLEq2", ".VerificaSLD3", ".VerificaSLO3",
