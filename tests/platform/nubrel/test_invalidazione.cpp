@@ -79,10 +79,11 @@ TEST(Invalidazione, ElencoVerificheEDatiSierc)
     EXPECT_TRUE(Contiene(lineare, ".DatiSierc"));
     EXPECT_FALSE(Contiene(pushover, ".DatiSierc"));
     EXPECT_EQ(lineare.size(), pushover.size() + 1);
-    // 55 named suffixes (with the check run's stamp and its marker of a run
-    // under way, and the joint stirrups' legs) and the pattern, then
-    // drawings; the force connections are no check results.
-    EXPECT_EQ(lineare.size(), 56u + SuffissiFileGraficizzazione().size());
+    // 56 named suffixes (with the check run's stamp and its marker of a run
+    // under way, the joint stirrups' legs and the steel nodes' steps) and
+    // the pattern, then drawings; the force connections are no check
+    // results.
+    EXPECT_EQ(lineare.size(), 57u + SuffissiFileGraficizzazione().size());
     for (const auto& u : SuffissiFileUDF()) {
         EXPECT_FALSE(Contiene(lineare, u)) << u;
         EXPECT_FALSE(Contiene(SuffissiFileCalcolo(0), u)) << u;
@@ -93,6 +94,7 @@ TEST(Invalidazione, ElencoVerificheEDatiSierc)
     // stirrups' legs with the node records.
     EXPECT_TRUE(Contiene(lineare, ".ColonneMomMin"));
     EXPECT_TRUE(Contiene(lineare, ".NodiStaffe"));
+    EXPECT_TRUE(Contiene(lineare, ".NodiStruPassi"));
     EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".iet"));
     EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".Campate"));
 }
