@@ -112,8 +112,9 @@ TEST(ArchiviMaschere, OptionsDecideWhatIsLeftOut)
     EXPECT_EQ(tutte, (std::vector<std::string>{"*.calcCatCin", "*.calMurCatCin"}));
 
     const auto allegato = app::TReazioniProgetto::MaschereEscluse(true, std::vector<bool>(6, true), tmp);
-    EXPECT_EQ(allegato.size(), 5u + 2u + 52u + 1u + 1u + 3u + 2u);
+    EXPECT_EQ(allegato.size(), 5u + 2u + 53u + 1u + 1u + 3u + 2u);
     EXPECT_NE(std::find(allegato.begin(), allegato.end(), "*.NodiStaffe"), allegato.end());
+    EXPECT_NE(std::find(allegato.begin(), allegato.end(), "*.NodiStruPassi"), allegato.end());
     EXPECT_NE(std::find(allegato.begin(), allegato.end(), "*.FerriTravate"), allegato.end());
     EXPECT_EQ(allegato.front(), "*.Calcolazione*");
     EXPECT_NE(std::find(allegato.begin(), allegato.end(), "Archivio.mvq.rtf"), allegato.end());
