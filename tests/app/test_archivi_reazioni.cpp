@@ -112,8 +112,9 @@ TEST(ArchiviMaschere, OptionsDecideWhatIsLeftOut)
     EXPECT_EQ(tutte, (std::vector<std::string>{"*.calcCatCin", "*.calMurCatCin"}));
 
     const auto allegato = app::TReazioniProgetto::MaschereEscluse(true, std::vector<bool>(6, true), tmp);
-    EXPECT_EQ(allegato.size(), 5u + 2u + 52u + 1u + 1u + 3u + 2u);
+    EXPECT_EQ(allegato.size(), 5u + 2u + 53u + 1u + 1u + 3u + 2u);
     EXPECT_NE(std::find(allegato.begin(), allegato.end(), "*.NodiStaffe"), allegato.end());
+    EXPECT_NE(std::find(allegato.begin(), allegato.end(), "*.NodiStruPassi"), allegato.end());
     EXPECT_NE(std::find(allegato.begin(), allegato.end(), "*.FerriTravate"), allegato.end());
     EXPECT_EQ(allegato.front(), "*.Calcolazione*");
     EXPECT_NE(std::find(allegato.begin(), allegato.end(), "Archivio.mvq.rtf"), allegato.end());
@@ -395,6 +396,51 @@ TEST_F(FixtureReazioni, ConvertedArchiveStaysModified)
     EXPECT_TRUE(g->FlagModifiche());
     ASSERT_TRUE(r->SalvaFile(false, false, 0));
     EXPECT_TRUE(g->FlagModifiche()) << "marked again after each save";
+}
+
+// The joints' file of a later release: the engineer's design this program
+// cannot read. Opening the project (with valid or stale results), a reset
+// of the checks and the deletion a change of the model makes leave it byte
+// for byte, with no mark saying it was dropped; the open says why the
+// joints are not read and clears their state.
+TEST_F(FixtureReazioni, UnioniDiUnaVersionePiuRecenteConservate)
+{
+    using S = app::TStatoDaAzzerare;
+    std::string unioni = Int32(11);
+    for (int i = 0; i < 400; ++i)
+        unioni.push_back(static_cast<char>(i % 241));
+    const auto intatto = [&](const char* caso) {
+        std::ifstream f(Tmp(".UnioniDiForza"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), unioni) << caso;
+        EXPECT_FALSE(fs::exists(Tmp(".UnioniAnnullate"))) << caso;
+    };
+    for (const bool calcoloValido : {true, false}) {
+        Prepara();
+        ASSERT_TRUE(g->NuovoFile());
+        RisultatiValidi();
+        Scrivi(Tmp(".UnioniDiForza"), unioni);
+        const fs::path casa = radice / "prog" / "Casa.mvq";
+        dlg->file.push_back(casa);
+        ASSERT_TRUE(g->SalvaFile(false, false));
+        p.calcoloValido = calcoloValido;
+        p.azzerati.clear();
+        dlg->mostrati.clear();
+        g->SetNomeFile(casa.string());
+        ASSERT_TRUE(g->ApriFile(true));
+        intatto("apertura");
+        EXPECT_TRUE(dlg->HaMostrato("è stato scritto da una versione più recente del programma (versione 11"));
+        EXPECT_TRUE(dlg->HaMostrato("le unioni dei nodi in acciaio restano non verificate"));
+        EXPECT_NE(std::find(p.azzerati.begin(), p.azzerati.end(), S::Unioni), p.azzerati.end());
+        r->EliminaFileCalcolo();
+        r->EliminaFileVerifiche();
+        intatto("azzeramento");
+        EXPECT_NO_THROW(r->EliminaFileUDF());
+        intatto("modifica del modello");
+        EXPECT_FALSE(fs::exists(Tmp(".3dUnioniN")));
+        r.reset();
+        p = FintoProgetto();
+        fs::remove(casa);
+    }
 }
 
 TEST_F(FixtureReazioni, DeletionRoutines)

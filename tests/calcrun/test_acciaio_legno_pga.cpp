@@ -17,6 +17,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,6 +27,7 @@
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "calcrun/pga/UPassoPGA.h"
+#include "checkdata/records/UPassiNodiAcciaio.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/global/UStatistichePGA.h"
@@ -303,6 +305,60 @@ TEST(AcciaioLegnoPGA, FileDelleUnioniConservatoAlPrimoPasso)
     EXPECT_EQ(letto, contenuto);
     EXPECT_FALSE(fs::exists(vecchio));
     EXPECT_TRUE(fs::exists(base + ".NodiStru"));
+}
+
+// The steps of the run at which the steel nodes' joints were checked, one
+// row per node and step beside the node records, made anew by the run (an
+// earlier run's rows deleted at its first step); a joints' file a later
+// release wrote stays as it was through the run.
+TEST(AcciaioLegnoPGA, UnaRigaPerPassoDeiNodiInAcciaio)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    std::string base;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_passi_nodi", [](corlin::TPGA_PreferenzeCalcolo&) {},
+                              &base);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    checkdata::AggiungiPassoNodoAcciaio(base, {999, corlin::TV_SLV, 7, true, 0.9f, 0.1f});
+    const std::string unioni = base + ".UnioniDiForza";
+    const std::string recente("\x0b\0\0\0unioni di una versione successiva", 37);
+    std::ofstream(unioni, std::ios::binary) << recente;
+    s.GeneraElementi();
+    EXPECT_TRUE(checkdata::LeggiPassiNodiAcciaio(base).empty());
+    std::vector<int32_t> nodi;
+    checks::ImpostaVerificatoreUnioniAcciaioPGA([&](const checks::TRichiestaUnioniNodoPGA& q) {
+        nodi.push_back(q.Nodo->IndSef);
+        checks::TEsitoUnioniNodoPGA e;
+        e.Presenti = true;
+        e.Unioni = {{7, "flangia", true, 2 * q.Lamda, "Momento", ""}};
+        e.LamdaCapacita = 0.5;
+        return e;
+    });
+    struct TRipristina {
+        ~TRipristina() { checks::ImpostaVerificatoreUnioniAcciaioPGA({}); }
+    } ripristina;
+    for (const double l : {0.1, 0.6}) {
+        for (const auto fase : {Fase::FaseVerCampateElev, Fase::FaseVerColonne, Fase::FaseVerNodiStru}) {
+            TFallimentiPGA f;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, fase, {l, l}, l < 0.15, false, f));
+        }
+    }
+    ASSERT_FALSE(nodi.empty());
+    const auto passi = checkdata::LeggiPassiNodiAcciaio(base);
+    ASSERT_EQ(passi.size(), nodi.size());
+    std::map<int32_t, std::vector<float>> perNodo;
+    for (const auto& p : passi) {
+        EXPECT_EQ(p.StatoLimite, corlin::TV_SLV);
+        EXPECT_EQ(p.Tipo, 7);
+        EXPECT_FLOAT_EQ(p.Rapporto, 2 * p.Lamda);
+        EXPECT_EQ(p.Verificato, p.Rapporto <= 1);
+        perNodo[p.IndSef].push_back(p.Lamda);
+    }
+    for (const auto& [n, l] : perNodo)
+        EXPECT_EQ(l, (std::vector<float>{0.1f, 0.6f})) << n;
+    std::ifstream i(unioni, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>()), recente);
 }
 
 // The stored steel joints away from the nodes the checks keep (the joints

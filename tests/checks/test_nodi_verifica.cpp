@@ -23,6 +23,7 @@
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UPassiNodiAcciaio.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -1586,9 +1587,15 @@ TEST(NodiVerifica, NodoInAcciaioAllaVerificaDelleUnioni)
     auto n = std::make_unique<checkdata::TNodoStru>(nodi[13]);
     ASSERT_GT(n->NumPilInf, 0);
     n->GerRes.Mater = checkdata::MatAcciaio;
+    std::filesystem::remove(checkdata::FilePassiNodiAcciaio(e->Base));
     struct TRipristina {
-        ~TRipristina() { ImpostaVerificatoreUnioniAcciaioPGA({}); }
-    } ripristina;
+        std::string base;
+        ~TRipristina()
+        {
+            ImpostaVerificatoreUnioniAcciaioPGA({});
+            std::filesystem::remove(checkdata::FilePassiNodiAcciaio(base));
+        }
+    } ripristina{e->Base};
     std::vector<TRichiestaUnioniNodoPGA> richieste;
     TEsitoUnioniNodoPGA risposta;
     risposta.Presenti = true;
@@ -1627,6 +1634,22 @@ TEST(NodiVerifica, NodoInAcciaioAllaVerificaDelleUnioni)
     EXPECT_NEAR(richieste[1].LamdaPrecedente, 0.4, 1e-6);
     EXPECT_NEAR(richieste[1].RapportoPrecedente, 1.2, 1e-6);
     EXPECT_EQ(+n->EsitoVerifica, checkdata::EV_OK);
+    // Both steps kept, a row each, beside the record that keeps the last.
+    {
+        const auto passi = checkdata::LeggiPassiNodiAcciaio(e->Base);
+        ASSERT_EQ(passi.size(), 2u);
+        for (const auto& p : passi) {
+            EXPECT_EQ(p.IndSef, n->IndSef);
+            EXPECT_EQ(p.StatoLimite, corlin::TV_SLV);
+            EXPECT_EQ(p.Tipo, 7);
+        }
+        EXPECT_FLOAT_EQ(passi[0].Lamda, 0.4f);
+        EXPECT_FLOAT_EQ(passi[0].Rapporto, 1.2f);
+        EXPECT_FALSE(passi[0].Verificato);
+        EXPECT_FLOAT_EQ(passi[1].Lamda, 0.5f);
+        EXPECT_FLOAT_EQ(passi[1].Rapporto, 0.9f);
+        EXPECT_TRUE(passi[1].Verificato);
+    }
 
     // Not computed: not checked, with the joint's reason.
     risposta.Unioni.push_back({10, "flangia sull'ala", false, 0, "", "colonna irrigidita"});
@@ -1654,6 +1677,9 @@ TEST(NodiVerifica, NodoInAcciaioAllaVerificaDelleUnioni)
         EXPECT_THROW(VerificaNodoStrutturaleModello(*c, r3), ENonRichiesta);
         EXPECT_EQ(richieste.size(), prima);
     }
+
+    // No row for a step not computed, nor for a node left out.
+    EXPECT_EQ(checkdata::LeggiPassiNodiAcciaio(e->Base).size(), 2u);
 
     // Without the check: as before.
     ImpostaVerificatoreUnioniAcciaioPGA({});

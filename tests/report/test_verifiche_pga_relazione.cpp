@@ -35,6 +35,7 @@
 #include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UPassiNodiAcciaio.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
@@ -476,6 +477,83 @@ TEST(VerifichePGARelazione, NodoInAcciaioFraINodi)
     }
     EXPECT_EQ(acciai, 1) << cap;
     EXPECT_EQ(ca, 0) << cap;
+}
+
+// The steps a steel node's joints were checked at, one row each from their
+// own file (in the order of the multipliers, a step checked again by its
+// last check, the other limit states' rows left out), the capacity PGA on
+// the first step that fails; the record's block alone when there is no such
+// file (above) or it cannot be read (said).
+TEST(VerifichePGARelazione, NodoInAcciaioUnaRigaPerPasso)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TNodoStru::FileApri(false);
+    auto originale = std::make_unique<checkdata::TNodoStru>();
+    int64_t k = -1;
+    for (int64_t i = 0; i < checkdata::TNodoStru::FileSize() && k < 0; ++i) {
+        originale->FileRead(i);
+        if (originale->Confinamento_Slu.Eseguita && originale->Nodo <= r.e->Modello.FiliFissi.numFili())
+            k = i;
+    }
+    ASSERT_GE(k, 0);
+    auto acciaio = std::make_unique<checkdata::TNodoStru>(*originale);
+    acciaio->GerRes.Mater = checkdata::MatAcciaio;
+    acciaio->Confinamento_Slu = checkdata::TNodoConfinato{};
+    acciaio->Confinamento_Slu.Eseguita = true;
+    acciaio->Confinamento_Slu.CoeffSic_X = 1.3f;
+    acciaio->Confinamento_Slu.CoeffSic_Y = 0.5f;
+    acciaio->Confinamento_Slu.CodErr = 7;
+    acciaio->PGALamda_slv.VetPga[4] = 0.105;
+    acciaio->EsitoVerifica = checkdata::EV_KO;
+    acciaio->FileWrite(k);
+    checkdata::TNodoStru::FileChiudi();
+    const fs::path passi = checkdata::FilePassiNodiAcciaio(r.e->Base);
+    struct TRipristina {
+        checkdata::TNodoStru& n;
+        int64_t k;
+        fs::path passi;
+        ~TRipristina()
+        {
+            checkdata::TNodoStru::FileApri(false);
+            n.FileWrite(k);
+            checkdata::TNodoStru::FileChiudi();
+            fs::remove(passi);
+        }
+    } ripristina{*originale, k, passi};
+    fs::remove(passi);
+    const int32_t sef = acciaio->IndSef;
+    for (const checkdata::TPassoNodoAcciaio& p : std::vector<checkdata::TPassoNodoAcciaio>{
+             {sef, corlin::TV_SLV, 7, true, 0.3f, 0.95f},
+             {sef, corlin::TV_SLV, 7, true, 0.2f, 0.6f},
+             {sef, corlin::TV_SLC, 7, false, 0.2f, 2.0f},
+             {sef, corlin::TV_SLV, 7, false, 0.4f, 1.1f},
+             {sef, corlin::TV_SLV, 10, false, 0.5f, 1.3f},
+             {sef, corlin::TV_SLV, 7, true, 0.3f, 0.8f}})
+        checkdata::AggiungiPassoNodoAcciaio(r.e->Base, p);
+    const auto righe = [&](const char* nome) {
+        report::TEsitoRelazione esito;
+        const std::string t = TestoValutazioneRel(*r.e, {78, 555, 257}, nome, &esito);
+        EXPECT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+        const std::string cap = CapitoloPga(t, " Verifiche SLV - Verifica Nodo. - PGA SLV = ", "");
+        std::vector<std::vector<std::string>> v;
+        for (const auto& rr : RighePga(cap))
+            if (rr.size() == 8 && rr[0] == std::to_string(k + 1))
+                v.push_back({rr[3], rr[4], rr[5], rr[6], rr[7]});
+        return std::make_pair(v, cap);
+    };
+    const auto [v, cap] = righe("valutazione_nodi_acciaio_passi.rtf");
+    const std::vector<std::vector<std::string>> attese = {{"07", "0.20", "0.600", "-", "V"},
+                                                          {"07", "0.30", "0.800", "-", "V"},
+                                                          {"07", "0.40", "1.100", "0.1050", "NV"},
+                                                          {"10", "0.50", "1.300", "-", "NV"}};
+    EXPECT_EQ(v, attese) << cap;
+    // A file that cannot be read: said, the record's last step alone.
+    std::ofstream(passi, std::ios::binary | std::ios::trunc) << std::string("\x07\x00\x00\x00", 4);
+    const auto [u, cap2] = righe("valutazione_nodi_acciaio_passi_danneggiato.rtf");
+    EXPECT_EQ(u, (std::vector<std::vector<std::string>>{{"07", "0.50", "1.300", "0.1050", "NV"}})) << cap2;
+    EXPECT_NE(cap2.find("di ogni nodo è riportato l'ultimo passo"), std::string::npos) << cap2;
 }
 
 // The results of the assessment's blocks, combination by combination: the

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ const std::vector<std::string> kMaschereVerifiche = {
     "*.CtrlStru",     "*.Eq_Globale",    "*.VerificaSLD",   "*.VerificaSLD2",  "*.VerificaSLO2", "*.VerificaSLEr2",
     "*.VerificaSLEf2", "*.VerificaSLEq2", "*.VerificaSLD3", "*.VerificaSLO3",  "*.VerificaSLEr3", "*.VerificaSLEf3",
     "*.VerificaSLEq3", "*.VerificaBeam", "*.FacciateMur",   "*.SIERC",         "*.DatiSierc",
-    "*.ColonneMomMin", "*.NodiStaffe", "*.TimbroVerifiche", "*.VerificheInCorso"};
+    "*.ColonneMomMin", "*.NodiStaffe", "*.NodiStruPassi", "*.TimbroVerifiche", "*.VerificheInCorso"};
 
 // The files of a check set (deleted with the checks; left out of the copy
 // of a folder whose check run did not end).
@@ -53,7 +54,7 @@ const char* const kSuffissiVerifiche[] = {
         ".SolaiTC",      ".StcRis",        ".Balconi",       ".BalRis",        ".CtrlStru",      ".Eq_Globale",
         ".VerificaSLD",  ".VerificaSLD2",  ".VerificaSLO2",  ".VerificaSLEr2", ".VerificaSLEf2", ".VerificaSLEq2",
         ".VerificaSLD3", ".VerificaSLO3",  ".VerificaSLEr3", ".VerificaSLEf3", ".VerificaSLEq3", ".VerificaBeam",
-        ".FerriMurArm",  ".Ovrum",         ".SIERC",         ".TimbroVerifiche", ".VerificheInCorso"};
+        ".FerriMurArm",  ".Ovrum",         ".SIERC",         ".NodiStruPassi", ".TimbroVerifiche", ".VerificheInCorso"};
 const char* const kSuffissiVerificheDerivati[] = {".Travate", ".Pilastrate", ".ImpGeo", ".SismaBonus_raw",
                                                   ".SismaBonus_txt"};
 
@@ -295,8 +296,14 @@ void TReazioniProgetto::GestioneLeggeFiles(bool)
         EliminaFileGraficizzazione();
     }
     // Joints stored without the results they were designed on stay, to be
-    // checked again; a joints' file that cannot be read as ours goes.
-    if (!FileUDFValidi()) {
+    // checked again; a joints' file that cannot be read as ours goes, but
+    // one a later release wrote is the engineer's design: it stays as it
+    // is, unread, and the steel joints count as not checked.
+    if (const int32_t recente = nubrel::VersioneUnioniPiuRecente(tmp); recente != 0) {
+        Azzera(TStatoDaAzzerare::Unioni);
+        vantor::dialoghi().Messaggio(nubrel::TestoUnioniPiuRecenti(nubrel::FileUnioniDiForza(tmp), recente),
+                                     vantor::TTipoMessaggio::Avviso);
+    } else if (!FileUDFValidi()) {
         Azzera(TStatoDaAzzerare::Unioni);
         EliminaFileUDF("il file delle unioni non è della versione che il programma legge");
     } else if (!FileCalcoloValidi()) {
@@ -418,8 +425,11 @@ void TReazioniProgetto::EliminaFileUDF(const std::string& motivo) const
         nubrel::SegnaUnioniAnnullate(tmp);
     else
         nubrel::SegnaUnioniAnnullate(tmp, motivo);
+    // A later release's joints' file is never deleted here.
+    const bool recente = nubrel::VersioneUnioniPiuRecente(tmp) != 0;
     for (const char* s : {".3dUnioniN", ".3dUnioniT", ".3dUnioniU", ".3dQuillet", ".UnioniDiForza"})
-        Cancella(tmp + s);
+        if (!recente || std::string_view(s) != ".UnioniDiForza")
+            Cancella(tmp + s);
     const fs::path lavoro = g_.PathArchTmp();
     std::error_code ec;
     // The timber joints designed on the old geometry go with the joints'

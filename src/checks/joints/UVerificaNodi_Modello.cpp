@@ -35,6 +35,7 @@
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UUnioniAcciaioPGA.h"
+#include "checkdata/records/UPassiNodiAcciaio.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"
@@ -1230,7 +1231,16 @@ static bool VerificaUnioniAcciaioNodoModello(checkdata::TNodoStru& n, TRisorseVe
     if (!e.Presenti && n.NumPilInf <= 0)
         throw ENonRichiesta("verifica non prevista per i nodi senza pilastro inferiore");
     const auto pga = [&](double lamda) { return PGAMoltiplicatoreStatoLimite(r.Modello, tipo, lamda); };
-    return RegistraUnioniAcciaioNodo(n, tipo, e, q.Lamda, r.PassoPGA, pga);
+    const bool ok = RegistraUnioniAcciaioNodo(n, tipo, e, q.Lamda, r.PassoPGA, pga);
+    // Each step's multiplier and ratio kept in a row of its own: the
+    // record's block holds the last step's only.
+    if (r.PassoPGA) {
+        const TUnioneNodoPGA* g = e.Governante();
+        checkdata::AggiungiPassoNodoAcciaio(
+            q.Base, {n.IndSef, static_cast<uint8_t>(tipo), static_cast<uint8_t>(g ? std::clamp(g->Tipo, 0, 255) : 0),
+                     ok, static_cast<float>(q.Lamda), static_cast<float>(e.Rapporto())});
+    }
+    return ok;
 }
 
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "modules/udf/UDF_DefUnioni.h"
 #include "modules/udf/UDF_FileUnioni.h"
 #include "modules/udf/UDF_Scelte.h"
@@ -3673,6 +3674,9 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUni
     std::error_code ec;
     if (!std::filesystem::exists(PercorsoFileUnioni(q.Base), ec))
         return e;
+    // Joints a later release designed: unread, the node not checked.
+    if (const int32_t v = nubrel::VersioneUnioniPiuRecente(q.Base); v != 0)
+        throw checks::ENonVerificabile(nubrel::TestoUnioniPiuRecenti(PercorsoFileUnioni(q.Base), v));
     const auto modello = ModelloUnioniPGA(q);
     if (!modello->Dati)
         return e;
@@ -3709,6 +3713,10 @@ std::vector<std::string> UnioniAcciaioFuoriDaiNodi(nubrel::TInputMovra& m, const
     std::vector<std::string> r;
     std::error_code ec;
     if (base.empty() || !std::filesystem::exists(PercorsoFileUnioni(base), ec))
+        return r;
+    // A later release's file is not read: its steel nodes are already
+    // named not checked, with the reason.
+    if (nubrel::VersioneUnioniPiuRecente(base) != 0)
         return r;
     TUdf_Dati d({}, base, &m, nullptr, nullptr);
     d.ImportaSezioni();

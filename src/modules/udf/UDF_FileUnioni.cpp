@@ -8,6 +8,8 @@
 
 namespace udf {
 
+static_assert(VersioneFileUnioni == nubrel::VersioneUnioniDiForzaLetta);
+
 std::filesystem::path PercorsoFileUnioni(const std::filesystem::path& nomeFileTmp)
 {
     return nomeFileTmp.string() + ".UnioniDiForza";
@@ -56,6 +58,8 @@ TFileUnioni LeggiFileUnioni(const std::filesystem::path& file)
     TFileUnioni f;
     try {
         const int32_t v = s.LeggiInteger();
+        if (v > VersioneFileUnioni)
+            throw vantor::EVersioneFile(nubrel::TestoUnioniPiuRecenti(file, v));
         if (v != VersioneFileUnioni)
             throw vantor::EVersioneFile("Il file delle unioni di forza " + nome + " è di un'altra versione (" +
                                         std::to_string(v) + ", attesa " + std::to_string(VersioneFileUnioni) +

@@ -96,7 +96,7 @@ std::vector<std::string> SuffissiFileVerifiche(uint8_t tipoAnalisi)
     std::vector<std::string> r = {
         ".Campate", ".Campate2", ".TabTraSer", ".TabTraRepBeam", ".TabTraTbs2", ".TabTraTbs", ".PannIrrig", ".ArchiTravi",
         ".archivolte", ".volte", ".archi", ".Colonne", ".NodiStru", ".NodiGerRes", ".ColonneMod", ".GerResRis",
-        ".ColonneMomMin", ".NodiStaffe",
+        ".ColonneMomMin", ".NodiStaffe", ".NodiStruPassi",
         ".Pareti", ".Pareti_RisVer", ".Platee", ".PlateeRis", ".Plinti", ".Tamponamenti", ".PlintiGlob", ".PlintiGlob2",
         ".SolaiTC", ".StcRis", ".Balconi", ".BalRis", ".CtrlStru", ".Eq_Globale", ".VerificaSLD", ".VerificaSLD2",
         ".VerificaSLO2", ".VerificaSLEr2", ".VerificaSLEf2", ".VerificaSLEq2", ".VerificaSLD3", ".VerificaSLO3",
@@ -319,11 +319,38 @@ std::string TestoSegnoUnioni(const std::filesystem::path& segno)
     return riga;
 }
 
+std::filesystem::path FileUnioniDiForza(const std::filesystem::path& base)
+{
+    return base.string() + ".UnioniDiForza";
+}
+
+int32_t VersioneUnioniPiuRecente(const std::filesystem::path& base)
+{
+    std::ifstream in(FileUnioniDiForza(base), std::ios::binary);
+    unsigned char b[4] = {};
+    if (!in || !in.read(reinterpret_cast<char*>(b), 4))
+        return 0;
+    const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+    return v > VersioneUnioniDiForzaLetta ? v : 0;
+}
+
+std::string TestoUnioniPiuRecenti(const std::filesystem::path& file, int32_t versione)
+{
+    return "Il file delle unioni di forza \"" + file.string() +
+           "\" è stato scritto da una versione più recente del programma (versione " + std::to_string(versione) +
+           ", questa legge la " + std::to_string(VersioneUnioniDiForzaLetta) +
+           "): non viene letto né modificato; le unioni dei nodi in acciaio restano non verificate";
+}
+
 bool SegnaUnioniAnnullate(const std::filesystem::path& base, const std::string& motivo)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::exists(base.string() + ".UnioniDiForza", ec))
+        return false;
+    // A later release's joints stay: nothing says they were dropped.
+    if (VersioneUnioniPiuRecente(base) != 0)
         return false;
     ScriviSegno(FileUnioniAnnullate(base), "Unioni di forza in acciaio eliminate: " + motivo + "; progettarle di nuovo.");
     fs::remove(FileUnioniDaVerificare(base), ec);
@@ -334,7 +361,12 @@ int EliminaFileUnioniDiForza(const std::filesystem::path& base)
 {
     namespace fs = std::filesystem;
     SegnaUnioniAnnullate(base);
-    const int n = EliminaFileSuffissi(base, SuffissiFileUDF());
+    // A joints' file of a later release is the engineer's design this
+    // program cannot read: it stays, the files made from it go.
+    auto suffissi = SuffissiFileUDF();
+    if (VersioneUnioniPiuRecente(base) != 0)
+        std::erase(suffissi, std::string(".UnioniDiForza"));
+    const int n = EliminaFileSuffissi(base, suffissi);
     const fs::path lavoro = base.parent_path().empty() ? fs::path(".") : base.parent_path();
     std::error_code ec;
     // Designs kept, or a mark not yet read: the mark stays after the

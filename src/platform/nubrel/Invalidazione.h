@@ -116,4 +116,18 @@ inline constexpr const char* MotivoUnioniAnnullateModifica =
     "il modello è stato modificato dopo il loro progetto (aste, nodi, sezioni o dati generali)";
 bool SegnaUnioniAnnullate(const std::filesystem::path& base, const std::string& motivo = MotivoUnioniAnnullateModifica);
 
+// The joints' file of `base` ("base.UnioniDiForza") and the one version of it
+// this program reads and writes.
+std::filesystem::path FileUnioniDiForza(const std::filesystem::path& base);
+inline constexpr int32_t VersioneUnioniDiForzaLetta = 10;
+// The version a joints' file written by a later release of the program
+// holds (its first int32, above VersioneUnioniDiForzaLetta), 0 for any other
+// file, a missing or short one. Such a file holds joints the engineer
+// designed and this program cannot read: nothing here deletes, marks or
+// rewrites it (EliminaFileUnioniDiForza, SegnaUnioniAnnullate keep it), the
+// joints' window and the checks refuse it with TestoUnioniPiuRecenti.
+int32_t VersioneUnioniPiuRecente(const std::filesystem::path& base);
+// The Italian line that says so, naming the file and its version.
+std::string TestoUnioniPiuRecenti(const std::filesystem::path& file, int32_t versione);
+
 } // namespace nubrel

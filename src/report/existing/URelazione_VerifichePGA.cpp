@@ -6,17 +6,21 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "checkdata/records/UPassiNodiAcciaio.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
 #include "report/engine/UCapitoloRecord.h"
@@ -1447,6 +1451,19 @@ void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m)
 {
     const auto tab = TabellaPGA({"Nodo", "Imp.", "Filo", "Tipo", "Molt.", "Rapp.", "PGA", "Esito"},
                                 std::vector<int>(8, 1000), true, m);
+    // The steps the run checked each node at, one row each, from their own
+    // file; without it (an older project), or unreadable (said), the
+    // record's last step alone.
+    const uint8_t stato = static_cast<uint8_t>(s == 0 ? corlin::TV_SLV : s == 8 ? corlin::TV_SLC : corlin::TV_SLD);
+    std::map<int32_t, std::map<float, checkdata::TPassoNodoAcciaio>> passi;
+    try {
+        for (const auto& p : checkdata::LeggiPassiNodiAcciaio(checkdata::NomeFileTmp()))
+            if (p.StatoLimite == stato)
+                passi[p.IndSef][p.Lamda] = p; // a step checked again: its last check
+    } catch (const vantor::EMovra& e) {
+        passi.clear();
+        vantor::StampaCr3(e.Messaggio() + ": di ogni nodo è riportato l'ultimo passo.");
+    }
     tab->Apri();
     bool nota = false;
     ScorriRecordCapitolo<checkdata::TNodoStru>([&](checkdata::TNodoStru& n, int64_t i) {
@@ -1456,16 +1473,32 @@ void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m)
         if (!b.Eseguita)
             return;
         const auto& l = PGALamdaNodoPGA(n, s);
-        std::vector<std::string> riga(8);
-        riga[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        riga[1] = NomePianoVer(m, n.Piano);
-        riga[2] = FiloNodoPGA(m, n, nota);
-        riga[3] = FormatoRel("%02d", static_cast<int>(b.CodErr));
-        riga[4] = FormatoRel("%1.2f", b.CoeffSic_Y + 0.0);
-        riga[5] = FormatoRel("%1.3f", b.CoeffSic_X + 0.0);
-        riga[6] = l.Trovata(4) ? FormatoRel("%1.4f", l.VetPga[4]) : std::string("-");
-        riga[7] = TestoEsitoRel(EsitoFlagRel(b.CoeffSic_X <= 1));
-        tab->RigaTesti(riga);
+        std::vector<checkdata::TPassoNodoAcciaio> righe;
+        if (const auto it = passi.find(n.IndSef); it != passi.end())
+            for (const auto& [lamda, p] : it->second)
+                righe.push_back(p);
+        if (righe.empty())
+            righe.push_back({n.IndSef, stato, b.CodErr, b.CoeffSic_X <= 1, b.CoeffSic_Y, b.CoeffSic_X});
+        // The capacity on the first step that fails, where it was found.
+        std::size_t capacita = righe.size() - 1;
+        for (std::size_t k = 0; k < righe.size(); ++k)
+            if (!righe[k].Verificato) {
+                capacita = k;
+                break;
+            }
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            const auto& p = righe[k];
+            std::vector<std::string> riga(8);
+            riga[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            riga[1] = NomePianoVer(m, n.Piano);
+            riga[2] = FiloNodoPGA(m, n, nota);
+            riga[3] = FormatoRel("%02d", static_cast<int>(p.Tipo));
+            riga[4] = FormatoRel("%1.2f", p.Lamda + 0.0);
+            riga[5] = FormatoRel("%1.3f", p.Rapporto + 0.0);
+            riga[6] = k == capacita && l.Trovata(4) ? FormatoRel("%1.4f", l.VetPga[4]) : std::string("-");
+            riga[7] = TestoEsitoRel(EsitoFlagRel(p.Rapporto <= 1));
+            tab->RigaTesti(riga);
+        }
     });
     tab->Chiudi();
     if (nota)

@@ -49,6 +49,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/RtfLettura.h"
 #include "support/ControlloDxf.h"
 
@@ -4012,6 +4013,61 @@ TEST(UdfElabora, NodiPossibiliProgettatiESalvati)
     EXPECT_FALSE(SalvaUnioni(d, f));
     EXPECT_EQ(fs::file_size(f), 4u);
     EXPECT_TRUE(dl.s->HaMostrato("versione più recente"));
+}
+
+// The joints' file of a later release is not read: the step's check of a
+// steel node refuses it, the node not checked with the reason; the joints
+// away from the nodes are not listed from it; the joints' window's reader
+// and a save from this version refuse it. The file stays byte for byte.
+TEST(UdfElabora, UnioniDiUnaVersionePiuRecenteNonLette)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_unioni_recenti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio";
+    const fs::path file = PercorsoFileUnioni(base);
+    {
+        TUdf_Dati d({}, base, &m, nullptr, nullptr);
+        d.ImportaSezioni();
+        d.LeggeArchivio(true);
+        ScriviFileUnioni(d, file);
+    }
+    std::vector<uint8_t> b = vantor::CaricaFile(file);
+    b[0] = 12;
+    {
+        std::ofstream o(file, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    const std::string atteso = "è stato scritto da una versione più recente del programma (versione 12";
+    checkdata::TNodoStru n;
+    checks::TRichiestaUnioniNodoPGA q;
+    q.Modello = &m, q.Base = base.string(), q.Nodo = &n;
+    try {
+        VerificaUnioniAcciaioPGA(q);
+        ADD_FAILURE() << "a later release's joints were read";
+    } catch (const checks::ENonVerificabile& e) {
+        EXPECT_NE(std::string(e.what()).find(atteso), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("restano non verificate"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(UnioniAcciaioFuoriDaiNodi(m, base, {}).empty());
+    TUdf_Dati d({}, base, &m, nullptr, nullptr);
+    d.ImportaSezioni();
+    d.LeggeArchivio(true);
+    const int32_t nodi = d.NumNodi;
+    try {
+        CaricaUnioniProgetto(d);
+        ADD_FAILURE() << "a later release's joints were loaded";
+    } catch (const vantor::EVersioneFile& e) {
+        EXPECT_NE(e.Messaggio().find(atteso), std::string::npos) << e.Messaggio();
+    }
+    EXPECT_EQ(d.NumNodi, nodi);
+    TDialoghi dl;
+    EXPECT_FALSE(SalvaUnioni(d, file));
+    EXPECT_TRUE(dl.s->HaMostrato("versione più recente del programma (versione 12)"));
+    EXPECT_EQ(vantor::CaricaFile(file), b);
+    fs::remove_all(dir);
 }
 
 } // namespace udf_elabora

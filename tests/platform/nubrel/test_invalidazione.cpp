@@ -79,10 +79,11 @@ TEST(Invalidazione, ElencoVerificheEDatiSierc)
     EXPECT_TRUE(Contiene(lineare, ".DatiSierc"));
     EXPECT_FALSE(Contiene(pushover, ".DatiSierc"));
     EXPECT_EQ(lineare.size(), pushover.size() + 1);
-    // 55 named suffixes (with the check run's stamp and its marker of a run
-    // under way, and the joint stirrups' legs) and the pattern, then
-    // drawings; the force connections are no check results.
-    EXPECT_EQ(lineare.size(), 56u + SuffissiFileGraficizzazione().size());
+    // 56 named suffixes (with the check run's stamp and its marker of a run
+    // under way, the joint stirrups' legs and the steel nodes' steps) and
+    // the pattern, then drawings; the force connections are no check
+    // results.
+    EXPECT_EQ(lineare.size(), 57u + SuffissiFileGraficizzazione().size());
     for (const auto& u : SuffissiFileUDF()) {
         EXPECT_FALSE(Contiene(lineare, u)) << u;
         EXPECT_FALSE(Contiene(SuffissiFileCalcolo(0), u)) << u;
@@ -93,6 +94,7 @@ TEST(Invalidazione, ElencoVerificheEDatiSierc)
     // stirrups' legs with the node records.
     EXPECT_TRUE(Contiene(lineare, ".ColonneMomMin"));
     EXPECT_TRUE(Contiene(lineare, ".NodiStaffe"));
+    EXPECT_TRUE(Contiene(lineare, ".NodiStruPassi"));
     EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".iet"));
     EXPECT_TRUE(Contiene(SuffissiFileCalcolo(0), ".Campate"));
 }
@@ -251,4 +253,54 @@ TEST(Invalidazione, UnioniInLegnoAnnullate)
     fs::create_directories(occupato);
     std::ofstream(occupato / "Kalder") << "x";
     EXPECT_THROW(SegnaUnioniLegnoAnnullate(occupato), vantor::EMovra);
+}
+
+// A joints' file a later release wrote: its version read from the first
+// int32, only above the one this program reads; such a file stays byte for
+// byte through the deletion a change of the model makes, with no mark that
+// says it was dropped (the files made from it go).
+TEST(Invalidazione, UnioniDiUnaVersionePiuRecenteConservate)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "nubrel_unioni_recenti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio.mvq";
+    const fs::path file = FileUnioniDiForza(base);
+    EXPECT_EQ(file, fs::path(base.string() + ".UnioniDiForza"));
+    EXPECT_EQ(VersioneUnioniPiuRecente(base), 0) << "no file";
+    struct Caso {
+        std::string testa;
+        int32_t attesa;
+    };
+    const std::vector<Caso> casi = {
+        {std::string("\x0A\x00\x00\x00", 4), 0},  {std::string("\x09\x00\x00\x00", 4), 0},
+        {std::string("\x0B\x00\x00\x00", 4), 11}, {std::string("\xE8\x03\x00\x00", 4), 1000},
+        {std::string("\xFF\xFF\xFF\xFF", 4), 0},  {std::string("\x0B\x00\x00", 3), 0},
+        {"", 0},
+    };
+    for (const Caso& c : casi) {
+        // A short file is its head alone.
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << c.testa << std::string(c.testa.size() == 4 ? 20 : 0, 'z');
+        EXPECT_EQ(VersioneUnioniPiuRecente(base), c.attesa) << c.testa.size();
+    }
+    std::string contenuto("\x0B\x00\x00\x00", 4);
+    for (int i = 0; i < 300; ++i)
+        contenuto.push_back(static_cast<char>(i * 13));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << contenuto;
+    for (const char* s : {".3dUnioniN", ".Unione4.rtf"})
+        std::ofstream(base.string() + s) << "x";
+    EXPECT_FALSE(SegnaUnioniAnnullate(base));
+    EXPECT_NO_THROW(EliminaFileUnioniDiForza(base));
+    std::ifstream f(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), contenuto);
+    EXPECT_FALSE(fs::exists(FileUnioniAnnullate(base)));
+    EXPECT_FALSE(fs::exists(base.string() + ".3dUnioniN"));
+    EXPECT_FALSE(fs::exists(base.string() + ".Unione4.rtf"));
+    EXPECT_EQ(TestoUnioniPiuRecenti(file, 11),
+              "Il file delle unioni di forza \"" + file.string() +
+                  "\" è stato scritto da una versione più recente del programma (versione 11, questa legge la 10): "
+                  "non viene letto né modificato; le unioni dei nodi in acciaio restano non verificate");
+    fs::remove_all(dir);
 }
