@@ -1414,9 +1414,11 @@ INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
                                            TModoEsistente::RotazioniSLD, TModoEsistente::SLCElementi));
 
 // The step's phase of the elevation spans counts the failures of their
-// second check with the bars their lines lay: at λ 2.5 four spans of the
-// assessed framed example hold with their sections' counts and fail bar by
-// bar at a column's face (tests/checks/test_campate_barre_passo_pga.cpp,
+// second check with the bars their lines lay: at λ 2.5 fourteen spans of
+// the assessed framed example (with each seismic term of a combination by
+// its magnitude, as the envelopes take it) hold with their sections'
+// counts and fail bar by bar, among them four at a column's face
+// (tests/checks/test_campate_barre_passo_pga.cpp,
 // riferimenti/campata_passo_pga_filo.py); the step counts them as bending
 // failures, besides those its phase found, and names no span unchecked.
 TEST(PassoPGA, CampateFalliteBarraPerBarraContateDalPasso)
@@ -1451,8 +1453,8 @@ TEST(PassoPGA, CampateFalliteBarraPerBarraContateDalPasso)
             ++falliteBarre;
     }
     checkdata::TCampata::FileChiudi();
-    EXPECT_EQ(falliteBarre, 4);
-    EXPECT_EQ(flessione, 4);
+    EXPECT_EQ(falliteBarre, 14);
+    EXPECT_EQ(flessione, 14);
     EXPECT_EQ(f.VettTipoVerErr[0], flessione);
     EXPECT_TRUE(f.VettTipoVerEff[0]);
     EXPECT_EQ(f.NonVerificati, 0);

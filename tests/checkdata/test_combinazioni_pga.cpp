@@ -120,4 +120,55 @@ TEST(CombinazioniPGA, SismaDalloSpettroElasticoDivisoPerQ)
                  vantor::EMovra);
 }
 
+// A combination with two seismic terms of opposite sign (the response
+// curve's forces + 1.0 E and - 0.3 E): the step's combination and its
+// reverse at a check section are G + t and G - t with t = |1.0 E| +
+// |-0.3 E|, the envelope's extremes; a signed sum would give G + 0.7 E,
+// under the envelope. riferimenti/combinazioni_pga.py.
+TEST(CombinazioniPGA, TerminiSismiciSommatiInModuloComeNellInviluppo)
+{
+    using namespace corlin;
+    using namespace corlin::prova;
+    TSefInput s = TelaioShearTypeSpettrale(2, 50.0, 300.0, 200.0, 0.05);
+    s.Master[2].Forze[1].X = 10000.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("combinazioni_pga_moduli.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    // 1) C1 + C2 - 0.3 C2 (two seismic rows of one condition); 2) 1.3 C1.
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2, 2};
+    d.NumComb = 2;
+    d.C(4, 1, 0) = 1.0f, d.C(4, 2, 0) = 1.0f, d.C(4, 3, 0) = -0.3f;
+    d.C(4, 1, 1) = 1.3f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    checkdata::TElemsAsteVerif ea;
+    ea.Num = 1;
+    ea.Alloca();
+    ea.IdGlob = {1};
+    ea.IndSef = {1};
+    ea.Luci = ea.LuciSef = {300};
+    ea.NSez = {5};
+    ea.AstaNonInv = {1};
+    checkdata::TVetSezVerAste m(1, std::vector<checkdata::TSezVerAste>(1));
+    m[0][0].Elem = 1;
+    m[0][0].Xrel = 0;
+    checkdata::RiempiCombinazioniSezioniPGA(inv, calc, ea, TV_SLV, nullptr, 1.0, m);
+    const auto& z = m[0][0];
+    const std::size_t V = checkdata::PosVa;
+    ASSERT_EQ(z.DiagSluPga.size(), 3u);
+    const double g = std::copysign(RifG, z.DiagSluPga[1][V]);
+    EXPECT_NEAR(std::abs(z.DiagSluPga[1][V]), 1.3 * RifG, 1e-3);
+    constexpr double RifT = 6169.47448;
+    EXPECT_NEAR(z.DiagSluPga[0][V], g + RifT, 2e-3);
+    EXPECT_NEAR(z.DiagSluPga[2][V], g - RifT, 2e-3);
+    // The envelope the plain check reads at the same section.
+    const checkdata::TSefVettoreD pos = {0.0};
+    const auto env = inv.GetDiagAsta(1, TV_SLV, 4, &pos, 1.0);
+    EXPECT_NEAR(env.Max.Valori[0][V], std::max(z.DiagSluPga[0][V], 1.3 * g), 1e-6);
+    EXPECT_NEAR(env.Min.Valori[0][V], std::min(z.DiagSluPga[2][V], 1.3 * g), 1e-6);
+}
+
 } // namespace test_combinazioni_pga

@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/preparation/UPreparaSezioniCampata.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/run/UVerifiche.h"
@@ -179,7 +184,10 @@ TEST(CampateBarrePassoPGA, LaBarraCheNonSiSviluppaAlFiloFallisceAlPasso)
         if (r.Fase.at(static_cast<int>(x.Record)) == TEsitoElemento::Superato &&
             static_cast<TEsitoElemento>(x.Esito) == TEsitoElemento::Fallito)
             falliti.push_back(x.Record);
-    EXPECT_EQ(falliti, (std::vector<int64_t>{12, 14, 15, 17}));
+    // (With every seismic term of a combination by its magnitude, as the
+    // envelopes take it, the step's forces are the run's envelope scaled:
+    // ten more upper spans fail bar by bar than when the terms cancelled.)
+    EXPECT_EQ(falliti, (std::vector<int64_t>{12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24, 25, 28, 29}));
     const auto v = LeggiCampateBPP();
     ASSERT_GT(v.size(), 12u);
     const auto* g = v[12].SezioniBarre[0].Governante();
@@ -193,4 +201,66 @@ TEST(CampateBarrePassoPGA, LaBarraCheNonSiSviluppaAlFiloFallisceAlPasso)
     EXPECT_NEAR(g->MEd, -4074311.0, 5.0);
     EXPECT_NEAR(g->MRd, 3682826.0, 7400.0);
     EXPECT_NEAR(g->Coeff, 0.9039, 0.002);
+}
+
+// At λ = 1 a step's combinations at every check section of every span hold
+// the plain run's envelope, force by force: their largest and least are
+// the envelope's. A combination's seismic terms add by magnitude (each
+// acts either way): summed with their signs, the accidental eccentricity
+// and the other direction's share cancel part of the main direction's,
+// and the upper storeys' spans came out as much as 12 % under the run's
+// moment at the column face (span 13: -1 582 503 against -1 790 501
+// daN·cm).
+TEST(CampateBarrePassoPGA, LeCombinazioniDelPassoAdUnoSonoLInviluppoDellaCorsa)
+{
+    auto e = EsempioValutatoBPP("campate_barre_passo_pga_inviluppo");
+    ASSERT_TRUE(e->Riuscito);
+    GeneraBPP(*e);
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, corlin::TV_SLV, F::FaseVerCampateElev);
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    std::vector<std::unique_ptr<checkdata::TCampata>> campate;
+    checkdata::TCampata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+        campate.push_back(std::make_unique<checkdata::TCampata>());
+        campate.back()->FileRead(i);
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_EQ(campate.size(), 48u);
+    int sezioni = 0, diverse = 0;
+    double scartoMassimo = 0;
+    for (std::size_t i = 0; i < campate.size(); ++i) {
+        SCOPED_TRACE("campata " + std::to_string(i + 1));
+        auto& c = *campate[i];
+        checkdata::TElemsAsteVerif el;
+        checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(e->Modello, sef), c.Aste, el);
+        const checkdata::TElemsAsteVerif elSef = el;
+        checkdata::TOpzioniSezioniCampata o;
+        o.TipoBase = corlin::TV_SLV;
+        checkdata::TVetSezVerAste m;
+        checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
+        TOpzioniCarichiPGA op;
+        op.Forma = c.Forma;
+        op.PreferenzePGA = &r.PreferenzePGA();
+        CarichiPassoPGA_CA(e->Modello, inv, calc, elSef, c.Aste, false, corlin::TV_SLV, 1.0, op, m);
+        for (const auto& riga : m)
+            for (const auto& z : riga) {
+                ASSERT_FALSE(z.DiagSluPga.empty());
+                bool uguale = true;
+                for (std::size_t j = checkdata::PosN; j <= checkdata::PosVb; ++j) {
+                    double hi = z.DiagSluPga.front()[j], lo = hi;
+                    for (const auto& v : z.DiagSluPga)
+                        hi = std::max(hi, v[j]), lo = std::min(lo, v[j]);
+                    const double sc = std::max(std::abs(hi - z.DiagSlu.Max.Valori[0][j]),
+                                               std::abs(lo - z.DiagSlu.Min.Valori[0][j]));
+                    scartoMassimo = std::max(scartoMassimo, sc);
+                    uguale = uguale && sc <= 1e-6 * std::max(1.0, std::abs(hi) + std::abs(lo));
+                }
+                ++sezioni;
+                diverse += uguale ? 0 : 1;
+            }
+    }
+    EXPECT_GT(sezioni, 48 * 8);
+    EXPECT_EQ(diverse, 0) << "scarto massimo " << scartoMassimo;
 }

@@ -222,6 +222,46 @@ TVetSollAsta CombinazioniSenzaSisma(corlin::TPreparaDatiInviluppo& inv, corlin::
                                  });
 }
 
+// The seismic part of every combination as the envelopes combine it: each
+// seismic condition of the combination counted by its magnitude, |k v|,
+// component by component (the action acts either way, each condition
+// on its own: the sense of the accidental eccentricity, of the other
+// direction's share, of the curve's modal sum, none of them has a sign
+// of its own). A signed sum lets two terms of opposite sign cancel and
+// comes out under the envelope the plain check reads.
+template <class F>
+TVetSollAsta SismaCombinazioniAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                   corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, F&& forze)
+{
+    const auto& sef = *calc.GetPSefInput();
+    TVetSollAsta l;
+    const int n = inv.getDatiInviluppi(tipo);
+    auto d = std::make_unique<corlin::TDatiInviluppo>();
+    const std::vector<double>* pos = posizioni.empty() ? nullptr : &posizioni;
+    for (int c = 1; c <= n; ++c) {
+        inv.getDatiInviluppoCombSingola(tipo, c, *d);
+        TSollAsta s{};
+        PerOgniTermine(*d, [&](int cond, double k) {
+            if (!CondizioneSismica(sef, cond))
+                return;
+            const TSollConciAsta v = forze(cond, pos);
+            for (std::size_t j = 3; j < 9; ++j)
+                s[j] += std::abs(k * v[0][j]);
+        });
+        l.push_back(s);
+    }
+    return l;
+}
+
+// Each combination as its static part plus its seismic part by magnitude
+// (SismaCombinazioniAsta); the coordinates stay those of `l`.
+void ComponiCombinazioniPGA(const TVetSollAsta& senzaSisma, const TVetSollAsta& sisma, TVetSollAsta& l)
+{
+    for (std::size_t c = 0; c < l.size() && c < senzaSisma.size() && c < sisma.size(); ++c)
+        for (std::size_t j = 3; j < 9; ++j)
+            l[c][j] = senzaSisma[c][j] + sisma[c][j];
+}
+
 // The seismic action acts both ways (the response curve's effects have no
 // sign): after the combinations, each seismic one again with its seismic
 // part reversed, as the envelopes take it.
@@ -310,11 +350,28 @@ void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TD
                 sism[k] = inv.CombSismica(tipo, static_cast<int>(k));
             const std::size_t n = s.DiagSluPga.size();
             const TVetSollAsta senzaSisma = CombinazioniSenzaSisma(inv, calc, asta, tipo, pos);
+            // The seismic part by magnitude and then reversed: at each
+            // section the step's extremes are the plain check's envelope.
+            ComponiCombinazioniPGA(senzaSisma,
+                                   SismaCombinazioniAsta(inv, calc, asta, tipo, pos,
+                                                         [&](int cond, const std::vector<double>* p) {
+                                                             return calc.GetDiagAsta(asta, cond, tipo, 0, p, 1.0);
+                                                         }),
+                                   s.DiagSluPga);
             AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPga);
             s.DiagSluPgaElas.clear();
             if (curva) {
                 s.DiagSluPgaElas =
                     GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA, curvaVerticale);
+                ComponiCombinazioniPGA(
+                    senzaSisma,
+                    SismaCombinazioniAsta(inv, calc, asta, tipo, pos,
+                                          [&](int cond, const std::vector<double>* p) {
+                                              return calc.GetDiagAstaElastica(asta, cond, tipo, *curva, p,
+                                                                              1.0 / QMeccanismiFragiliPGA,
+                                                                              curvaVerticale);
+                                          }),
+                    s.DiagSluPgaElas);
                 AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPgaElas);
             }
             // A column in biaxial bending with axial force meets every

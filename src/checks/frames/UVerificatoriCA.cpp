@@ -180,6 +180,30 @@ TCarichiElementoCA::TInviluppo InviluppoSezioneCA(const checkdata::TListaCarichi
     return v;
 }
 
+// The least (`massimo` false) or the largest of each force of the
+// combinations a step checks at section `z` (CombinazioniUsatePGA: each
+// combination and its seismic part reversed), the coordinates the
+// section's own.
+checkdata::TSollAsta EstremoCombinazioniPGA(const checkdata::TSezVerAste& z, bool primoPasso, bool massimo)
+{
+    const auto usate = CombinazioniUsatePGA(z.DiagSluPgaSism, z.DiagSluPga.size(), primoPasso);
+    checkdata::TSollAsta e{};
+    bool primo = true;
+    for (std::size_t k = 0; k < z.DiagSluPga.size() && k < usate.size(); ++k) {
+        if (!usate[k])
+            continue;
+        const auto& v = z.DiagSluPga[k];
+        if (primo) {
+            e = v;
+            primo = false;
+            continue;
+        }
+        for (std::size_t j = 3; j < e.size(); ++j)
+            e[j] = massimo ? std::max(e[j], v[j]) : std::min(e[j], v[j]);
+    }
+    return e;
+}
+
 } // namespace
 
 TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TRichiesteCampataCA& rq)
@@ -225,7 +249,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     p.ConsideraSNtrazioneTraviElev = pr.ConsideraSNtrazioneTraviElev;
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
-    // A step of the assessment checks each of its combinations on its own.
+    // A step of the assessment reads its own combinations.
     std::optional<TCarichiPGA_CA> pga;
     if (r.PassoPGA) {
         TOpzioniCarichiPGA op;
@@ -281,8 +305,16 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             }
             checkdata::TListaCarichiSezione l;
             TCarichiElementoCA::TInviluppiSezione inv;
+            // A step reads its combinations at the section as the run reads
+            // its envelope: its corners, each moment with the largest shear
+            // and torsion and either axial force of them. Read one by one,
+            // each moment with its own combination's shear, the bars came
+            // out designed and checked otherwise than by the plain check
+            // under the same forces.
             if (pga)
-                l = pga->Progetto[indice];
+                checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, EstremoCombinazioniPGA(z, r.PrimoPassoPGA, false),
+                                                           EstremoCombinazioniPGA(z, r.PrimoPassoPGA, true), z.Xtot,
+                                                           torsione, p, l);
             else
                 checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, mn, mx, z.Xtot, torsione, p, l);
             // The load cases follow the section engine, whose positive

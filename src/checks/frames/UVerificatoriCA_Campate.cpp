@@ -566,12 +566,12 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
     in.FrecceMomento = car.FrecceMomento;
-    // The run's lists are the corners of each section's envelope, those of
-    // a step of the assessment its combinations one by one, in the order of
-    // their moments: read entry by entry between two sections they would
-    // pair one combination with another. Both are read on the envelope's
-    // lines, with the bound of the moment between the sections
-    // (FrecceMomento, from the step's combinations at a step).
+    // The lists are the corners of each section's envelope (at a step of
+    // the assessment, of the step's combinations): read entry by entry
+    // between two sections they would pair one corner with another. They
+    // are read on the envelope's lines, with the bound of the moment
+    // between the sections (FrecceMomento, from the step's combinations at
+    // a step).
     in.CarichiInviluppo = true;
     // The damage limit state's shear of the zones, wherever its bending is
     // checked (an assessment's SLV run too), in the ultimate blocks beside

@@ -85,3 +85,13 @@ print("combination 2, both    |V| = %.9g" % (1.3 * G))
 # seismic part reversed (the action acts both ways)
 print("combination 1 reversed, design  V = G - E = %.9g" % (G - Ed))
 print("combination 1 reversed, elastic V = G - E/q = %.9g" % (G - Ee / q))
+# A combination with two seismic terms of opposite sign, + 1.0 E and
+# - 0.3 E (the other direction's share, the accidental eccentricity of the
+# other sense): the envelope adds each seismic term by its magnitude,
+# t = |1.0 E| + |-0.3 E| (NTC 2018 §3.2.4, §7.3.5: each component acts
+# either way), and the step's combination and its reverse are G +/- t,
+# never the signed sum G + 0.7 E.
+t = abs(1.0 * Ed) + abs(-0.3 * Ed)
+print("two seismic terms: G + t = %.9g, G - t = %.9g (signed sum G + 0.7 E = %.9g)"
+      % (G + t, G - t, G + 0.7 * Ed))
+atteso("two seismic terms, t", t, 6169.47448, 0.006)
