@@ -12,7 +12,15 @@ Resistances (NTC 2018 §4.2.4.1.2, EN 1993-1-1 6.2): fyd = fy / gamma_M0,
 gamma_M0 = 1.05; Vpl,Rd = Av fyd / sqrt(3), Av = A - 2 b tf + (tw + 2 r) tf.
 IPE 300 (h 300, b 150, tw 7.1, tf 10.7, r 15), S275.
 """
+import os as _os
+import sys as _sys
 from math import pi, sqrt
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ test that keeps the figures checked here with atteso.
+TEST_CPP = ("tests/platform/quarnet/test_verifiche_membrature.cpp",)
 
 h, b, tw, tf, r = 300.0, 150.0, 7.1, 10.7, 15.0
 fyd = 275 / 1.05
@@ -47,11 +55,17 @@ for caso in [dict(L_m=6.0, NG=0, VG=30, MG=30, ME=80, VE=20),
              dict(L_m=1.5, NG=0, VG=30, MG=30, ME=80)]:
     VM, rM, rN, rV = trave(**caso)
     print(caso, f"VEd,M = {VM:.3f} kN  rM = {rM:.4f}  rN = {rN:.4f}  rV = {rV:.4f}")
+    atteso("VEd,M", VM, [54.856, 54.856, 54.856, 219.426], 5e-4)
+    atteso("MEd/Mpl,Rd", rM, [0.6684, 0.6684, 0.6684, 0.6684], 5e-5)
+    atteso("NEd/0.15 Npl,Rd", rN, [0, 0, 1.1826, 0], 5e-5)
+    atteso("VEd/0.5 Vpl,Rd", rV, [0.4370, 0.5400, 0.4370, 1.2846], 5e-5)
 
 # Column: G gives Vz 20 kN, E 40 kN; Omega 1.2, gamma_ov 1.25.
 f = 1.1 * 1.25 * 1.2
 for VE in (40, 120):
     VEd = 20 + f * VE
+    atteso("VEd colonna", VEd, [86.0, None], 5e-3)
+    atteso("VEd/0.5 Vpl,Rd colonna", VEd / (0.5 * Vpl), [0.4429, 1.1227], 5e-5)
     print(f"column, E shear {VE} kN: factor {f:.3f}, VEd = {VEd:.2f} kN, "
           f"VEd / (0.5 Vpl,Rd) = {VEd / (0.5 * Vpl):.4f}")
 
@@ -59,6 +73,8 @@ for VE in (40, 120):
 # seismic G + E (My 60 + 40 kNm, Vz 30 kN): Omega and the checks belong to
 # the seismic design situation alone (EN 1998-1 6.6.3(1)).
 MEd_sismica = 60 + 40
+atteso("Omega", Mpl / MEd_sismica, 1.6457, 5e-5)
+atteso("rM sismica", MEd_sismica / Mpl, 0.6076, 5e-5)
 print(f"Omega = {Mpl / MEd_sismica:.4f} (not {Mpl / 120:.4f}); rM = {MEd_sismica / Mpl:.4f}; "
       f"rV = {(30 + 2 * Mpl / 6.0) / (0.5 * Vpl):.4f} (the fundamental one would give "
       f"{(60 + 2 * Mpl / 6.0) / (0.5 * Vpl):.4f})")
