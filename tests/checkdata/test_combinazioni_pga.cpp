@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "checkdata/preparation/UPreparaSezioniColonna.h"
 #include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Modelli.h"
@@ -169,6 +170,72 @@ TEST(CombinazioniPGA, TerminiSismiciSommatiInModuloComeNellInviluppo)
     const auto env = inv.GetDiagAsta(1, TV_SLV, 4, &pos, 1.0);
     EXPECT_NEAR(env.Max.Valori[0][V], std::max(z.DiagSluPga[0][V], 1.3 * g), 1e-6);
     EXPECT_NEAR(env.Min.Valori[0][V], std::min(z.DiagSluPga[2][V], 1.3 * g), 1e-6);
+}
+
+// The same two seismic terms of opposite sign on the sections of a column
+// under the assessment: at each section the column's combination and its
+// reverse are G + t and G - t (t = |1.0 E| + |-0.3 E|), the envelope's
+// extremes there; the signed sum G + 0.7 E came out under it.
+// riferimenti/combinazioni_pga.py.
+TEST(CombinazioniPGA, TerminiSismiciInModuloNelleSezioniDellaColonna)
+{
+    using namespace corlin;
+    using namespace corlin::prova;
+    TSefInput s = TelaioShearTypeSpettrale(2, 50.0, 300.0, 200.0, 0.05);
+    s.Master[2].Forze[1].X = 10000.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("combinazioni_pga_colonna.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2, 2};
+    d.NumComb = 2;
+    d.C(4, 1, 0) = 1.0f, d.C(4, 2, 0) = 1.0f, d.C(4, 3, 0) = -0.3f;
+    d.C(4, 1, 1) = 1.3f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    checkdata::TElemsAsteVerif ea;
+    ea.Num = 1;
+    ea.Alloca();
+    ea.IdGlob = {1};
+    ea.IndSef = {1};
+    ea.Luci = ea.LuciSef = {300};
+    ea.NSez = {5};
+    ea.AstaNonInv = {1};
+    checkdata::TColonna col;
+    col.Luce = 300;
+    checkdata::TOpzioniSezioniColonna o;
+    o.Valutazione = true;
+    o.Richieste.Tipo = TV_SLV;
+    int n = 3;
+    checkdata::TVetSezVerAste m;
+    checkdata::PreparaSezVerAsteColonna(o, n, {}, col, ea, inv, calc, m);
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_GE(m[0].size(), 2u);
+    constexpr double RifT = 6169.47448;
+    const std::size_t V = checkdata::PosVa;
+    for (std::size_t j = 0; j < m[0].size(); ++j) {
+        const auto& z = m[0][j];
+        ASSERT_EQ(z.DiagSluPga.size(), 3u) << j;
+        ASSERT_EQ(z.DiagSluPgaSism.size(), 4u) << j;
+        EXPECT_TRUE(z.DiagSluPgaSism[1] && !z.DiagSluPgaSism[2] && z.DiagSluPgaSism[3]) << j;
+        const double g = std::copysign(RifG, z.DiagSluPga[1][V]);
+        EXPECT_NEAR(std::abs(z.DiagSluPga[1][V]), 1.3 * RifG, 1e-3) << j;
+        EXPECT_NEAR(z.DiagSluPga[0][V], g + RifT, 2e-3) << j;
+        EXPECT_NEAR(z.DiagSluPga[2][V], g - RifT, 2e-3) << j;
+        // Every force's extremes over the list are the envelope's at the
+        // same section.
+        const auto pos = checkdata::PosizioneSezioneVerifica(m, ea, 0, static_cast<int>(j));
+        const auto env = inv.GetDiagAsta(1, TV_SLV, 4, &pos, 1.0);
+        for (std::size_t k = 3; k < 9; ++k) {
+            double mx = -1e300, mn = 1e300;
+            for (const auto& c : z.DiagSluPga)
+                mx = std::max(mx, c[k]), mn = std::min(mn, c[k]);
+            EXPECT_NEAR(mx, env.Max.Valori[0][k], 1e-6 * (1 + std::abs(mx))) << j << " " << k;
+            EXPECT_NEAR(mn, env.Min.Valori[0][k], 1e-6 * (1 + std::abs(mn))) << j << " " << k;
+        }
+    }
 }
 
 } // namespace test_combinazioni_pga

@@ -15,6 +15,7 @@
 #include "checkdata/preparation/UElemsAsteVerif.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/preparation/UPreparaSezioniCampata.h"
+#include "checkdata/preparation/UPreparaSezioniColonna.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -263,4 +264,65 @@ TEST(CampateBarrePassoPGA, LeCombinazioniDelPassoAdUnoSonoLInviluppoDellaCorsa)
     }
     EXPECT_GT(sezioni, 48 * 8);
     EXPECT_EQ(diverse, 0) << "scarto massimo " << scartoMassimo;
+}
+
+// The same for the columns at λ = 1: at every check section of every
+// column the step's cases (each seismic box's corners) reach the plain
+// run's envelope and no further, force by force. Seismic terms by
+// magnitude as for the spans (riferimenti/combinazioni_pga.py).
+TEST(CampateBarrePassoPGA, LeCombinazioniDelPassoAdUnoDelleColonneSonoLInviluppoDellaCorsa)
+{
+    auto e = EsempioValutatoBPP("colonne_passo_pga_inviluppo");
+    ASSERT_TRUE(e->Riuscito);
+    GeneraBPP(*e);
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, corlin::TV_SLV, F::FaseVerColonne);
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    std::vector<std::unique_ptr<checkdata::TColonna>> colonne;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+        colonne.push_back(std::make_unique<checkdata::TColonna>());
+        colonne.back()->FileRead(i);
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GT(colonne.size(), 10u);
+    int sezioni = 0, diverse = 0;
+    double scartoMassimo = 0;
+    for (std::size_t i = 0; i < colonne.size(); ++i) {
+        SCOPED_TRACE("colonna " + std::to_string(i + 1));
+        auto& c = *colonne[i];
+        checkdata::TElemsAsteVerif el;
+        checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(e->Modello, sef), c.Aste, el);
+        const checkdata::TElemsAsteVerif elSef = el;
+        checkdata::TOpzioniSezioniColonna o;
+        o.Richieste.Tipo = corlin::TV_SLV;
+        o.Richieste.CalcestruzzoArmato = true;
+        int conteggio = 5;
+        checkdata::TVetSezVerAste m;
+        checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, c, el, inv, calc, m);
+        TOpzioniCarichiPGA op;
+        op.Trave = false;
+        op.Forma = c.Forma;
+        op.PreferenzePGA = &r.PreferenzePGA();
+        CarichiPassoPGA_CA(e->Modello, inv, calc, elSef, c.Aste, false, corlin::TV_SLV, 1.0, op, m);
+        for (const auto& riga : m)
+            for (const auto& z : riga) {
+                ASSERT_FALSE(z.DiagSluPga.empty());
+                bool uguale = true;
+                for (std::size_t j = checkdata::PosN; j <= checkdata::PosVb; ++j) {
+                    double hi = z.DiagSluPga.front()[j], lo = hi;
+                    for (const auto& v : z.DiagSluPga)
+                        hi = std::max(hi, v[j]), lo = std::min(lo, v[j]);
+                    const double sc = std::max(std::abs(hi - z.DiagSlu.Max.Valori[0][j]),
+                                               std::abs(lo - z.DiagSlu.Min.Valori[0][j]));
+                    scartoMassimo = std::max(scartoMassimo, sc);
+                    uguale = uguale && sc <= 1e-6 * std::max(1.0, std::abs(hi) + std::abs(lo));
+                }
+                ++sezioni;
+                diverse += uguale ? 0 : 1;
+            }
+    }
+    EXPECT_GT(sezioni, 5 * 10);
+    EXPECT_EQ(diverse, 0) << "scarto massimo " << scartoMassimo << " su " << sezioni;
 }

@@ -354,15 +354,16 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                 auto& s = m[i][j];
                 const auto pos = PosizioneSezioneVerifica(m, el, ri, sj);
                 const int asta = vantor::At(el.IndSef, s.Elem - 1);
-                s.DiagSluPga = GetCombDiagAsta(inv, calc, asta, o.TipoBase, pos, 1.0);
-                s.DiagSluPgaSism.assign(s.DiagSluPga.size() + 1, false);
-                for (std::size_t k = 1; k < s.DiagSluPgaSism.size(); ++k)
-                    s.DiagSluPgaSism[k] = inv.CombSismica(o.TipoBase, static_cast<int>(k));
-                // The elastic forces with q = 1.5 of the brittle mechanisms;
-                // without the elastic curve there are none.
-                if (o.PgaElastico && o.CurvaElastica)
-                    s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, o.TipoBase, pos, *o.CurvaElastica,
-                                                               QMeccanismiFragiliPGA, o.CurvaElasticaVerticale);
+                // Each seismic term by its magnitude and each seismic
+                // combination in both senses, as the plain check's
+                // envelopes; the elastic forces with q = 1.5 of the brittle
+                // mechanisms only with the elastic curve.
+                const std::vector<bool> sism = CombinazioniPGAInModulo(
+                    inv, calc, asta, o.TipoBase, pos, o.PgaElastico ? o.CurvaElastica : nullptr,
+                    o.CurvaElasticaVerticale, s.DiagSluPga, s.DiagSluPgaElas);
+                // The reversed ones are seismic too.
+                s.DiagSluPgaSism = sism;
+                s.DiagSluPgaSism.resize(s.DiagSluPga.size() + 1, true);
                 if (j == 0) {
                     s.DatiVerDuttX = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXY);
                     s.DatiVerDuttY = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXZ);

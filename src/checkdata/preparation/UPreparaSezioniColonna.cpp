@@ -29,18 +29,21 @@ void RiempiSezioniColonnaPga(const TOpzioniSezioniColonna& o, corlin::TPreparaDa
             auto& s = m[i][j];
             const auto pos = PosizioneSezioneVerifica(m, el, ri, sj);
             const int asta = vantor::At(el.IndSef, s.Elem - 1);
-            s.DiagSluPga = GetCombDiagAsta(inv, calc, asta, r.Tipo, pos, 1.0);
+            // Each seismic term by its magnitude and each seismic
+            // combination in both senses, as the envelopes of the plain
+            // check: a signed sum lets the other direction's share or the
+            // accidental eccentricity cancel part of the main term. The
+            // elastic forces with q = 1.5 of the brittle mechanisms only
+            // with the elastic curve.
+            const corlin::TSpettro* curva = o.PgaElastico ? r.CurvaElastica : nullptr;
+            const std::vector<bool> sism = CombinazioniPGAInModulo(inv, calc, asta, r.Tipo, pos, curva,
+                                                                   r.CurvaElasticaVerticale, s.DiagSluPga,
+                                                                   s.DiagSluPgaElas);
             AmplificaSollColonnaPga(r.FattorePiano, s.DiagSluPga);
-            s.DiagSluPgaSism.assign(s.DiagSluPga.size() + 1, false);
-            for (std::size_t k = 1; k < s.DiagSluPgaSism.size(); ++k)
-                s.DiagSluPgaSism[k] = inv.CombSismica(r.Tipo, static_cast<int>(k));
-            // The elastic forces with q = 1.5 of the brittle mechanisms;
-            // without the elastic curve there are none.
-            if (o.PgaElastico && r.CurvaElastica) {
-                s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, r.Tipo, pos, *r.CurvaElastica,
-                                                           QMeccanismiFragiliPGA, r.CurvaElasticaVerticale);
-                AmplificaSollColonnaPga(r.FattorePiano, s.DiagSluPgaElas);
-            }
+            AmplificaSollColonnaPga(r.FattorePiano, s.DiagSluPgaElas);
+            // The reversed ones are seismic too.
+            s.DiagSluPgaSism = sism;
+            s.DiagSluPgaSism.resize(s.DiagSluPga.size() + 1, true);
             if (i == 0 && j == 0) {
                 s.DatiVerDuttX = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, r.Tipo, corlin::DuttiliPianoXY);
                 s.DatiVerDuttY = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, r.Tipo, corlin::DuttiliPianoXZ);

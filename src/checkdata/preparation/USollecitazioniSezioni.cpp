@@ -327,6 +327,41 @@ void AggiungiAngoliCombinazioniPGA(std::size_t n, const std::vector<bool>& sismi
     }
 }
 
+std::vector<bool> CombinazioniPGAInModulo(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                          corlin::TTipoVerifica tipo, const TSefVettoreD& pos,
+                                          const corlin::TSpettro* curva, const corlin::TSpettro* curvaVerticale,
+                                          TVetSollAsta& diag, TVetSollAsta& elastiche)
+{
+    diag = GetCombDiagAsta(inv, calc, asta, tipo, pos, 1.0);
+    std::vector<bool> sism(diag.size() + 1, false);
+    for (std::size_t k = 1; k < sism.size(); ++k)
+        sism[k] = inv.CombSismica(tipo, static_cast<int>(k));
+    const TVetSollAsta senzaSisma = CombinazioniSenzaSisma(inv, calc, asta, tipo, pos);
+    // The seismic part by magnitude and then reversed: at each
+    // section the step's extremes are the plain check's envelope.
+    ComponiCombinazioniPGA(senzaSisma,
+                           SismaCombinazioniAsta(inv, calc, asta, tipo, pos,
+                                                 [&](int cond, const std::vector<double>* p) {
+                                                     return calc.GetDiagAsta(asta, cond, tipo, 0, p, 1.0);
+                                                 }),
+                           diag);
+    AggiungiSismaOpposto(senzaSisma, sism, diag);
+    elastiche.clear();
+    if (curva) {
+        elastiche = GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA, curvaVerticale);
+        ComponiCombinazioniPGA(senzaSisma,
+                               SismaCombinazioniAsta(inv, calc, asta, tipo, pos,
+                                                     [&](int cond, const std::vector<double>* p) {
+                                                         return calc.GetDiagAstaElastica(asta, cond, tipo, *curva, p,
+                                                                                         1.0 / QMeccanismiFragiliPGA,
+                                                                                         curvaVerticale);
+                                                     }),
+                               elastiche);
+        AggiungiSismaOpposto(senzaSisma, sism, elastiche);
+    }
+    return sism;
+}
+
 void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
                                   const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
                                   const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m,
@@ -344,36 +379,9 @@ void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TD
             auto& s = m[i][j];
             const auto pos = PosizioneSezioneVerifica(m, el, static_cast<int>(i), static_cast<int>(j));
             const int asta = AstaSefSezione(m, el, static_cast<int>(i), static_cast<int>(j));
-            s.DiagSluPga = GetCombDiagAsta(inv, calc, asta, tipo, pos, 1.0);
-            std::vector<bool> sism(s.DiagSluPga.size() + 1, false);
-            for (std::size_t k = 1; k < sism.size(); ++k)
-                sism[k] = inv.CombSismica(tipo, static_cast<int>(k));
-            const std::size_t n = s.DiagSluPga.size();
-            const TVetSollAsta senzaSisma = CombinazioniSenzaSisma(inv, calc, asta, tipo, pos);
-            // The seismic part by magnitude and then reversed: at each
-            // section the step's extremes are the plain check's envelope.
-            ComponiCombinazioniPGA(senzaSisma,
-                                   SismaCombinazioniAsta(inv, calc, asta, tipo, pos,
-                                                         [&](int cond, const std::vector<double>* p) {
-                                                             return calc.GetDiagAsta(asta, cond, tipo, 0, p, 1.0);
-                                                         }),
-                                   s.DiagSluPga);
-            AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPga);
-            s.DiagSluPgaElas.clear();
-            if (curva) {
-                s.DiagSluPgaElas =
-                    GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA, curvaVerticale);
-                ComponiCombinazioniPGA(
-                    senzaSisma,
-                    SismaCombinazioniAsta(inv, calc, asta, tipo, pos,
-                                          [&](int cond, const std::vector<double>* p) {
-                                              return calc.GetDiagAstaElastica(asta, cond, tipo, *curva, p,
-                                                                              1.0 / QMeccanismiFragiliPGA,
-                                                                              curvaVerticale);
-                                          }),
-                    s.DiagSluPgaElas);
-                AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPgaElas);
-            }
+            const std::vector<bool> sism = CombinazioniPGAInModulo(inv, calc, asta, tipo, pos, curva, curvaVerticale,
+                                                                   s.DiagSluPga, s.DiagSluPgaElas);
+            const std::size_t n = sism.size() - 1;
             // A column in biaxial bending with axial force meets every
             // corner of each seismic box; its capacities that depend on N
             // (the bending domain, the shear strength) read each corner's.

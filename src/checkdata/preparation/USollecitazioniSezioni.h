@@ -180,6 +180,16 @@ TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin:
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
                                      const corlin::TSpettro& curva, double q,
                                      const corlin::TSpettro* curvaVerticale = nullptr);
+// The forces of every combination of kind `tipo` at a step of the
+// assessment, as the envelopes combine them: the static part plus each
+// seismic condition by its magnitude, then each seismic combination again
+// with its seismic part reversed (`diag`); with `curva`, the same with the
+// elastic forces for q = 1.5 (`elastiche`, else emptied). Returns, entry k
+// for combination k, whether it is seismic (the reversed ones not counted).
+std::vector<bool> CombinazioniPGAInModulo(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                          corlin::TTipoVerifica tipo, const TSefVettoreD& pos,
+                                          const corlin::TSpettro* curva, const corlin::TSpettro* curvaVerticale,
+                                          TVetSollAsta& diag, TVetSollAsta& elastiche);
 // The corners of a seismic combination's box. The modal response keeps no
 // sign: of a seismic combination only its two senses `a` and `b` (S - |E|
 // and S + |E|, either way round) are known, and its axial force and its two

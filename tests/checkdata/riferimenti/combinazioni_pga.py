@@ -95,3 +95,7 @@ t = abs(1.0 * Ed) + abs(-0.3 * Ed)
 print("two seismic terms: G + t = %.9g, G - t = %.9g (signed sum G + 0.7 E = %.9g)"
       % (G + t, G - t, G + 0.7 * Ed))
 atteso("two seismic terms, t", t, 6169.47448, 0.006)
+# The same combination on every check section of the column (the shear of
+# a shear-type storey is the same along it): G +/- t at each section, and
+# the extremes of every force over the list are the envelope's there.
+print("column sections: G + t = %.9g, G - t = %.9g at every section" % (G + t, G - t))
