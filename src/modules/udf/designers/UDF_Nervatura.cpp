@@ -59,18 +59,8 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         const double quota = da + (libera - hp) / 2;
         const auto [Fv, Fh] = ForzeBulloneFila(n, d.p1, d.V, d.N, ecc);
         std::vector<TVerifica> v;
-        v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
-        // Across the rib the web pulls each bolt (Table 3.4): in tension,
-        // with its shear, and punching the thinner of rib and web.
-        const double Ft = d.VFuori / n;
-        if (Ft > 0) {
-            const double FtRd = ResistenzaTrazione(b);
-            v.push_back({"Trazione dei bulloni (taglio fuori piano)", Ft, FtRd, true});
-            v.push_back(VerificaRapporto("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
-            v.push_back({"Punzonamento (taglio fuori piano)", Ft,
-                         std::min(ResistenzaPunzonamento(b, d.tp, d.fuPiastra), ResistenzaPunzonamento(b, t.tw, d.fuTrave)),
-                         true});
-        }
+        // Across the rib the web pulls each bolt.
+        VerificheBulloniFila(v, b, Fv, Fh, FvRd, d.VFuori / n, d.tp, d.fuPiastra, t.tw, d.fuTrave);
         const auto pv = Rifollamento(b, d.tp, d.fuPiastra, d.e1, 0, d.e2, 0);
         const auto ph = Rifollamento(b, d.tp, d.fuPiastra, d.e2, 0, d.e1, d.p1);
         v.push_back(VerificaRapporto(d.Doppia ? "Rifollamento di ciascuna nervatura" : "Rifollamento della nervatura",

@@ -92,6 +92,19 @@ std::pair<double, double> ForzeBulloneFila(int n, double p1, double V, double N,
     return {V / n, std::abs(N) / n + V * ecc * zmax / s2};
 }
 
+void VerificheBulloniFila(std::vector<TVerifica>& v, const TBullone& b, double Fv, double Fh, double FvRd, double Ft,
+                          double tp, double fup, double tw, double fuw)
+{
+    v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
+    if (Ft > 0) {
+        const double FtRd = ResistenzaTrazione(b);
+        v.push_back({"Trazione dei bulloni (taglio fuori piano)", Ft, FtRd, true});
+        v.push_back(VerificaRapporto("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
+        v.push_back({"Punzonamento (taglio fuori piano)", Ft,
+                     std::min(ResistenzaPunzonamento(b, tp, fup), ResistenzaPunzonamento(b, tw, fuw)), true});
+    }
+}
+
 bool TEsitoProgetto::Verificato() const
 {
     return Progettato && Errore == ERR_Nessuno && !Verifiche.empty() && TutteSoddisfatte(Verifiche);
@@ -137,18 +150,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
         const double hp = 2 * d.e1 + (n - 1) * d.p1;
         const auto [Fv, Fh] = ForzeBulloneFila(n, d.p1, d.V, d.N, ecc);
         std::vector<TVerifica> v;
-        v.push_back({"Taglio dei bulloni", std::hypot(Fv, Fh), FvRd, true});
-        // Across the plate the web pulls each bolt (Table 3.4): in tension,
-        // with its shear, and punching the thinner of plate and web.
-        const double Ft = d.VFuori / n;
-        if (Ft > 0) {
-            const double FtRd = ResistenzaTrazione(b);
-            v.push_back({"Trazione dei bulloni (taglio fuori piano)", Ft, FtRd, true});
-            v.push_back(VerificaRapporto("Bulloni a taglio e trazione", std::hypot(Fv, Fh) / FvRd + Ft / (1.4 * FtRd)));
-            v.push_back({"Punzonamento (taglio fuori piano)", Ft,
-                         std::min(ResistenzaPunzonamento(b, d.tp, d.fuPiastra), ResistenzaPunzonamento(b, t.tw, d.fuTrave)),
-                         true});
-        }
+        VerificheBulloniFila(v, b, Fv, Fh, FvRd, d.VFuori / n, d.tp, d.fuPiastra, t.tw, d.fuTrave);
         const auto pv = Rifollamento(b, d.tp, d.fuPiastra, d.e1, 0, d.e2, 0);
         const auto ph = Rifollamento(b, d.tp, d.fuPiastra, d.e2, 0, d.e1, d.p1);
         v.push_back(VerificaRapporto("Rifollamento della piastra", std::hypot(Fv / pv.FbRd, Fh / ph.FbRd)));

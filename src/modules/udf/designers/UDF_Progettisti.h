@@ -94,6 +94,13 @@ bool TutteSoddisfatte(const std::vector<TVerifica>& v);
 // V, across it its share of N and the group's turn about its centre.
 std::pair<double, double> ForzeBulloneFila(int n, double p1, double V, double N, double ecc);
 
+// The bolts of such a row in shear (top bolt Fv along, Fh across) and, when
+// the web pulls the plate across (`Ft` a bolt), in tension, in shear with
+// tension and punching the thinner of plate (tp, fup) and web (tw, fuw)
+// (EN 1993-1-8 Table 3.4): appended to `v`.
+void VerificheBulloniFila(std::vector<TVerifica>& v, const TBullone& b, double Fv, double Fh, double FvRd, double Ft,
+                          double tp, double fup, double tw, double fuw);
+
 // Fin plate: one vertical row of bolts through a plate welded to the
 // support and the beam's web, the beam's end `Gioco` clear of the support.
 // N is the beam's axial force at the joint, either sign: the bolts take it
