@@ -20,15 +20,9 @@ std::vector<std::filesystem::path> DisegnaNervatura(const std::filesystem::path&
     const TBullone b = Bullone(d.Diametro, d.Classe);
     const auto& t = d.Trave;
     vantor::TImpaginato imp;
-    imp.Crea(1);
-    imp.Apri(nome.string(), 1, 5, 0, 2000, true);
-    imp.DefinisciFoglio(297, 210, 10, 10, 10, 10);
-    imp.ImpostaCartiglio({"Unioni di forza", std::string(d.Doppia ? "Doppia nervatura " : "Nervatura ") + t.Nome, "", "0"});
-    imp.AddLayer("PROFILO", 1, "", 0.35f);
-    imp.AddLayer("PIASTRE", 7, "", 0.5f);
-    imp.AddLayer("BULLONI", 3, "", 0.25f);
-    imp.AddLayer("SALDATURE", 2, "", 0.5f);
-    imp.AddLayer("TESTI", 7, "", 0.18f);
+    ApriFoglioUnione(imp, nome, 5, std::string(d.Doppia ? "Doppia nervatura " : "Nervatura ") + t.Nome,
+                     {{"PROFILO", 1, 0.35f}, {"PIASTRE", 7, 0.5f}, {"BULLONI", 3, 0.25f}, {"SALDATURE", 2, 0.5f},
+                      {"TESTI", 7, 0.18f}});
     // Real mm; texts 12.5 high are 2.5 mm of paper at 1:5. The support's
     // face at x = sSupporto, the beam's end `Gioco` from it, its length
     // shown 400.
