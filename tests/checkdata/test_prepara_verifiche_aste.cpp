@@ -76,6 +76,92 @@ TEST(PreparaVerificheAste, InviluppoSoloLePrimeCinquantaAzioni)
     EXPECT_EQ(c2.Nome, comb[4].Nome);
 }
 
+TEST(PreparaVerificheAste, InviluppoConLaParteSismicaAParte)
+{
+    // Combination 2 of three holds seismic conditions: its non-seismic part
+    // and its seismic part are two actions, checked in two combinations,
+    // one per sense of the seismic part.
+    std::vector<TTipoVerificaInviluppo> tipi{{0, 3, "SLV", {0, 1, 0}, {0, 1, 0}}};
+    const auto col = ColonneInviluppo(tipi);
+    ASSERT_EQ(col.size(), 4u);
+    const TParteInviluppo parti[] = {TParteInviluppo::Intera, TParteInviluppo::NonSismica, TParteInviluppo::Sismica,
+                                     TParteInviluppo::Intera};
+    const int combs[] = {1, 2, 2, 3};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(col[i].Parte, parti[i]) << i;
+        EXPECT_EQ(col[i].Comb, combs[i]) << i;
+        EXPECT_TRUE(col[i].Nota);
+    }
+    std::vector<TAzioneBase> az;
+    std::vector<TCombinazioneAsta> comb;
+    PreparaAzioniECombinazioniInviluppo(tipi, true, true, vantor::TNormativa::DM2018, false, az, comb);
+    ASSERT_EQ(az.size(), 4u);
+    EXPECT_EQ(az[1].Nome, "SLV Comb.2 G");
+    EXPECT_EQ(az[2].Nome, "SLV Comb.2 E");
+    const bool sismiche[] = {false, false, true, false};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(az[i].Sismica, sismiche[i]) << i;
+        EXPECT_EQ(az[i].SismicaTipo4, sismiche[i]) << i;
+        EXPECT_EQ(az[i].Numero, int(i) + 1);
+    }
+    EXPECT_EQ(az[2].Durata, 1);
+    ASSERT_EQ(comb.size(), 4u);
+    const std::array<float, 4> coeff[] = {{1, 0, 0, 0}, {0, 1, 1, 0}, {0, 1, -1, 0}, {0, 0, 0, 1}};
+    for (std::size_t c = 0; c < 4; ++c) {
+        for (std::size_t a = 0; a < 4; ++a)
+            EXPECT_EQ(comb[c].Coeff[a], coeff[c][a]) << c << " " << a;
+        EXPECT_EQ(comb[c].Tipo, 6);
+        EXPECT_EQ(comb[c].Numero, int(c) + 1);
+    }
+    // Not known: one action per combination, seismic as the caller says.
+    tipi[0].SismicaComb.clear();
+    PreparaAzioniECombinazioniInviluppo(tipi, true, false, vantor::TNormativa::DM2018, false, az, comb);
+    ASSERT_EQ(az.size(), 3u);
+    EXPECT_TRUE(az[0].Sismica && az[1].Sismica && az[2].Sismica);
+    EXPECT_EQ(comb.size(), 3u);
+    // A combination whose two columns would pass the 50th is left out whole.
+    std::vector<TTipoVerificaInviluppo> molte{{0, 51, "SLU", std::vector<uint8_t>(51, 0), std::vector<uint8_t>(51, 0)}};
+    molte[0].SismicaComb[49] = 1;
+    const auto c50 = ColonneInviluppo(molte);
+    ASSERT_EQ(c50.size(), 49u);
+    EXPECT_EQ(c50.back().Comb, 49);
+    molte[0].SismicaComb.pop_back();
+    EXPECT_THROW(ColonneInviluppo(molte), vantor::ERangeError);
+}
+
+TEST(ImpostazioneVerificheAste, GerarchiaPerNormaEClasseDiDuttilita)
+{
+    // A dissipative frame: NTC classes A and B, the Eurocode's DCM and DCH
+    // (DCL, q <= 1.5, has no dissipative zones: EN 1998-1 6.1.2).
+    using N = vantor::TNormativa;
+    struct {
+        N norma;
+        char duttilita;
+        bool valutazione, gerarchia;
+    } casi[] = {
+        {N::DM2018, 'A', false, true},     {N::DM2018, 'B', false, true},     {N::DM2008, 'A', false, true},
+        {N::DM2018, 'N', false, false},    {N::Eurocodici, 'H', false, true}, {N::Eurocodici, 'M', false, true},
+        {N::Eurocodici, 'L', false, false}, {N::Eurocodici, 'N', false, false}, {N::Eurocodici, 'B', false, false},
+        {N::Eurocodici, 'H', true, false}, {N::Norm1, 'A', false, false},
+    };
+    TPreferenzeVerifiche_Slu_TraveMe tm;
+    TPreferenzeVerifiche_Slu_PilasMe pm;
+    TCampataColonnaVerSle sle;
+    for (const auto& k : casi) {
+        TDatiGeneraliAcciaioIn in;
+        in.CodiceNorma = k.norma;
+        in.CodiceDuttilita = k.duttilita;
+        in.Valutazione = k.valutazione;
+        EXPECT_EQ(DatiGeneraliAcciaio(in, tm, pm, sle).Gerarchia, k.gerarchia)
+            << int(k.norma) << " " << k.duttilita << " " << k.valutazione;
+    }
+    // Beams of different steels at one node: the smallest Ω with its Mpl,Rd,
+    // and the largest γov (S355 1.25 beside S460 1.15).
+    EXPECT_EQ(ValoriGerarchiaTraviAcciaio({{true, {1.5f, 100, 1.25f}}, {true, {1.3f, 90, 1.15f}}, {false, {1.0f, 9, 1.25f}}}),
+              (std::array<float, 3>{1.3f, 90, 1.25f}));
+    EXPECT_EQ(ValoriGerarchiaTraviAcciaio({{false, {1.0f, 9, 1.25f}}}), (std::array<float, 3>{}));
+}
+
 TEST(PreparaVerificheAste, SezioniLungoLaCatena)
 {
     // One member without intermediate sections: ends and middle.

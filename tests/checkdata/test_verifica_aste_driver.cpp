@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -164,6 +165,95 @@ TEST(VerificaAsteDriver, TraveGL24hAMensolaDalCalcolo)
     EXPECT_TRUE(r.Superata());
 }
 
+
+// A steel column of a dissipative frame fed the envelope of one seismic
+// combination G + E: the chain of 400 cm fixed at node 1 with, at node 3, an
+// axial load of 200 kN from the permanent condition and 50 kN from a
+// seismic one (riferimenti/gerarchia_acciaio.py).
+TEST(VerificaAsteDriver, ColonnaDissipativaDagliInviluppiConLaParteSismicaAParte)
+{
+    using namespace corlin::prova;
+    corlin::TSefInput sef = Vuoto(2, false);
+    sef.Azioni[1].Tipo = 1;
+    sef.Azioni[2].Tipo = 4; // seismic X
+    Nodo(sef, 0, 0, 0, true);
+    Nodo(sef, 200, 0, 0);
+    Nodo(sef, 400, 0, 0);
+    Asta(sef, 1, 2);
+    Asta(sef, 2, 3);
+    sef.Nodi[3].Forze[1].X = -20000;
+    sef.Nodi[3].Forze[2].X = -5000;
+    corlin::TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("driver_inviluppi_sismici.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(sef, nullptr, {}, nullptr, false, nullptr, nullptr));
+    auto def = std::make_unique<corlin::TVetDatiInviluppo>();
+    auto& d0 = (*def)[0];
+    d0.PosAzioni = {-1, 1, 2};
+    d0.NumComb = 1;
+    d0.C(4, 1, 0) = 1.0f;
+    d0.C(4, 2, 0) = 1.0f;
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    TElemsAsteVerif el;
+    el.Num = 2;
+    el.IdGlob = {1, 2};
+    el.NSez = {0, 0};
+    el.LuciSef = {200, 200};
+    el.IndSef = {1, 2};
+    el.AstaNonInv = {1, 1};
+
+    std::vector<TTipoVerificaInviluppo> tipi{{0, 1, "SLV", {0}, {}}};
+    auto verifica = [&](bool separata) {
+        auto t = tipi;
+        if (separata)
+            SismicheInviluppo(inv, t);
+        TDatiVerificaAsta d;
+        d.Titolo = "Colonna di prova";
+        d.Sef = &sef;
+        d.El = &el;
+        d.Asta.Tipo = 1;
+        PreparaAzioniECombinazioniInviluppo(t, true, false, vantor::TNormativa::DM2018, false, d.Azioni, d.Comb);
+        d.NumColonne = static_cast<int>(d.Azioni.size());
+        d.Forze = ForzeInviluppiComb(inv, t);
+        TDatiVerificaAcciaio a;
+        a.Acciaio = Def_Steel(32, "S275", 210000, 7850, 430, 275);
+        a.NomeSezione = a.Profilo1 = "IPE 300";
+        a.DatiGen.Ver_Stab_Pres_Fles = true;
+        a.DatiGen.Gerarchia = true;
+        a.DatiGen.GerarchiaTravi = {1.2f, 0, 1.15f}; // Ω 1.2, S420 beams under NTC 2018
+        quarnet::TPontar_BClasse cl(1);
+        quarnet::TQORVA_Geometria g;
+        quarnet::TQORVA_Azioni az;
+        PreparaVerificaAstaAcciaio(d, a, cl, g, az);
+        cl.DelmorALL(true);
+        return std::make_tuple(cl, az, d.Comb.size());
+    };
+    using O = quarnet::TPontar_OffsetOutput;
+    {
+        // Kept apart: G = (max + min) / 2 = -200 kN, |E| = (max - min) / 2 =
+        // 50 kN, and both senses G ± 1.1 γov Ω |E|: NEd = 200 + 1.518 × 50 =
+        // 275.9 kN against Npl,Rd = 1409.36 kN.
+        const auto [cl, az, nComb] = verifica(true);
+        EXPECT_EQ(nComb, 2u);
+        EXPECT_NEAR(az.StatiSez[0].Get<float>(0), -20000.0f, 1e-2);
+        EXPECT_NEAR(az.StatiSez[0].Get<float>(44), 5000.0f, 1e-2);
+        EXPECT_NEAR(cl.FattoreGerarchiaColonna(), 1.518, 1e-6);
+        const auto& o = cl.GetOutput();
+        EXPECT_NEAR(o.RapportoResistenza(), 0.19576, 2e-4);
+        EXPECT_FALSE(o.GetBoolean(O::GerarchiaNonApplicata));
+        EXPECT_EQ(o.Get<uint8_t>(O::GerarchiaVerificheEseguite), 2);
+    }
+    {
+        // Taken whole the envelope cannot be amplified: the column is marked
+        // and not passed.
+        const auto [cl, az, nComb] = verifica(false);
+        EXPECT_EQ(nComb, 1u);
+        const auto& o = cl.GetOutput();
+        EXPECT_TRUE(o.GetBoolean(O::GerarchiaNonApplicata));
+        EXPECT_EQ(o.CodiceErrore(), quarnet::PontarGerarchiaNonApplicata);
+        EXPECT_FALSE(o.Superata());
+    }
+}
 
 TEST(VerificaAsteDriver, CombinazioniDallaTabellaDelModello)
 {

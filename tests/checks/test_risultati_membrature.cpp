@@ -229,7 +229,11 @@ TEST(RisultatiMembrature, GerarchiaDelleResistenzeAcciaio)
     o.Set<float>(O::TaglioGerarchiaMomenti, 219426.0f);
     o.Set<float>(O::TaglioGerarchia, 249426.0f);
     o.Set<int16_t>(O::CombGerarchia, 1);
+    o.Set<float>(O::GerarchiaValori, 1.6457f);
+    o.Set<float>(O::GerarchiaValori + 8, 1.15f); // an S420 beam under NTC 2018
     auto r = RisultatiCampataAcciaio(*c, TNormaRisultati{});
+    EXPECT_EQ(RigaMb(r, "Gerarchia delle resistenze/Ω = Mpl,Rd/MEd").Valore, "1.646");
+    EXPECT_EQ(RigaMb(r, "Gerarchia delle resistenze/γov").Valore, "1.15");
     EXPECT_EQ(RigaMb(r, "Gerarchia delle resistenze/MEd/Mpl,Rd").Valore, "0.668");
     EXPECT_EQ(RigaMb(r, "Gerarchia delle resistenze/MEd/Mpl,Rd").Esito, 0);
     const auto& v = RigaMb(r, "Gerarchia delle resistenze/(VEd,G+VEd,M)/(0,5 Vpl,Rd)");

@@ -401,6 +401,8 @@ TEST(VerificheAcciaioRelazione, GerarchiaDelleResistenzeDelleAsteDiAcciaio)
             o.Set<float>(O::TaglioGerarchiaMomenti, 219426.0f);
             o.Set<float>(O::TaglioGerarchia, 249426.0f);
             o.Set<int16_t>(O::CombGerarchia, 1);
+            o.Set<float>(O::GerarchiaValori, 1.6457f);
+            o.Set<float>(O::GerarchiaValori + 8, 1.15f); // an S420 beam under NTC 2018
             o.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, quarnet::PontarGerarchiaTrave);
             o.SetNumVerificheFallite(1);
             c->FileWrite(i);
@@ -456,6 +458,9 @@ TEST(VerificheAcciaioRelazione, GerarchiaDelleResistenzeDelleAsteDiAcciaio)
     ASSERT_EQ(m.size(), 6u);
     EXPECT_EQ(m[4], "0.668");
     EXPECT_EQ(m[5], "V");
+    // The beam's Ω and its steel's γov beside its plastic moment.
+    EXPECT_NEAR(NumeroDopoAcRel(m[3], "Ω = "), 1.646, 1e-9);
+    EXPECT_NEAR(NumeroDopoAcRel(m[3], "γov = "), 1.15, 1e-9);
     EXPECT_NE(t.find("VERIFICA NON SODDISFATTA: " + quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaTrave)),
               std::string::npos);
     EXPECT_NE(t.find("Gerarchia delle resistenze non applicata: le sollecitazioni sono inviluppi"), std::string::npos);

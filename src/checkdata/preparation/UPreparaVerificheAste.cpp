@@ -180,35 +180,76 @@ std::string NomeCombinazioneAsta(int k, uint8_t tipo, uint8_t durata)
     return s;
 }
 
+std::vector<TColonnaInviluppo> ColonneInviluppo(const std::vector<TTipoVerificaInviluppo>& tipi)
+{
+    std::vector<TColonnaInviluppo> v;
+    for (std::size_t i = 0; i < tipi.size(); ++i) {
+        const auto& t = tipi[i];
+        const bool nota = !t.SismicaComb.empty();
+        if (nota && static_cast<int>(t.SismicaComb.size()) != t.NumCombinazioni)
+            vantor::LanciaRangeError(static_cast<long long>(t.SismicaComb.size()), t.NumCombinazioni,
+                                     t.NumCombinazioni);
+        for (int k = 1; k <= t.NumCombinazioni; ++k) {
+            const bool sismica = nota && t.SismicaComb[static_cast<std::size_t>(k - 1)] != 0;
+            const std::size_t n = sismica ? 2 : 1;
+            if (v.size() + n > static_cast<std::size_t>(MaxColonneForze))
+                return v;
+            if (sismica) {
+                v.push_back({i, k, TParteInviluppo::NonSismica, true});
+                v.push_back({i, k, TParteInviluppo::Sismica, true});
+            } else {
+                v.push_back({i, k, TParteInviluppo::Intera, nota});
+            }
+        }
+    }
+    return v;
+}
+
 void PreparaAzioniECombinazioniInviluppo(const std::vector<TTipoVerificaInviluppo>& tipi, bool azioneSismica,
                                          bool azioneSismicaTipo4, vantor::TNormativa codiceNorma, bool valutazione,
                                          std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb)
 {
     azioni.clear();
     comb.clear();
-    std::vector<uint8_t> tipoComb;
-    for (const auto& t : tipi) {
-        for (int k = 1; k <= t.NumCombinazioni && azioni.size() < 50; ++k) {
-            TAzioneBase a;
-            a.Nome = t.Descrizione + " Comb." + std::to_string(k);
-            if (a.Nome.size() > 20)
-                a.Nome.resize(20);
-            a.Numero = static_cast<int16_t>(azioni.size() + 1);
-            a.Durata = static_cast<std::size_t>(k - 1) < t.DurataComb.size() ? t.DurataComb[static_cast<std::size_t>(k - 1)] : 0;
-            a.Sismica = azioneSismica;
-            a.SismicaTipo4 = azioneSismicaTipo4;
-            azioni.push_back(a);
-            tipoComb.push_back(TipoCombinazionePerVerifica(t.TipoVerifica, codiceNorma, valutazione));
+    const auto colonne = ColonneInviluppo(tipi);
+    for (const auto& c : colonne) {
+        const auto& t = tipi[c.Tipo];
+        TAzioneBase a;
+        a.Nome = t.Descrizione + " Comb." + std::to_string(c.Comb);
+        if (c.Parte != TParteInviluppo::Intera) {
+            // The parts keep the combination's name, cut to make room.
+            a.Nome.resize(std::min<std::size_t>(a.Nome.size(), 18));
+            a.Nome += c.Parte == TParteInviluppo::Sismica ? " E" : " G";
         }
+        if (a.Nome.size() > 20)
+            a.Nome.resize(20);
+        a.Numero = static_cast<int16_t>(azioni.size() + 1);
+        a.Durata = static_cast<std::size_t>(c.Comb - 1) < t.DurataComb.size()
+                       ? t.DurataComb[static_cast<std::size_t>(c.Comb - 1)]
+                       : 0;
+        a.Sismica = c.Nota ? c.Parte == TParteInviluppo::Sismica : azioneSismica;
+        a.SismicaTipo4 = a.Sismica && azioneSismicaTipo4;
+        azioni.push_back(a);
     }
-    for (std::size_t p = 0; p < azioni.size(); ++p) {
+    auto aggiungi = [&](const TColonnaInviluppo& col, std::size_t p, float segnoSisma) {
         TCombinazioneAsta c;
-        c.Numero = static_cast<int16_t>(p + 1);
+        c.Numero = static_cast<int16_t>(comb.size() + 1);
         c.Coeff[p] = 1.0f;
-        c.Tipo = tipoComb[p];
+        if (segnoSisma != 0)
+            c.Coeff[p + 1] = segnoSisma;
+        c.Tipo = TipoCombinazionePerVerifica(tipi[col.Tipo].TipoVerifica, codiceNorma, valutazione);
         c.Durata = Durata_COMB(azioni, c);
-        c.Nome = NomeCombinazioneAsta(static_cast<int>(p + 1), c.Tipo, c.Durata);
+        c.Nome = NomeCombinazioneAsta(static_cast<int>(comb.size() + 1), c.Tipo, c.Durata);
         comb.push_back(c);
+    };
+    for (std::size_t p = 0; p < colonne.size(); ++p) {
+        if (colonne[p].Parte == TParteInviluppo::Intera) {
+            aggiungi(colonne[p], p, 0);
+        } else if (colonne[p].Parte == TParteInviluppo::NonSismica) {
+            // Each sense of the seismic part: G + E and G - E.
+            aggiungi(colonne[p], p, 1.0f);
+            aggiungi(colonne[p], p, -1.0f);
+        }
     }
 }
 

@@ -95,7 +95,28 @@ struct TTipoVerificaInviluppo {
     // Per combination (0-based) the largest duration class of the model's
     // actions with a coefficient above 0.02.
     std::vector<uint8_t> DurataComb;
+    // Per combination (0-based) 1 when it holds seismic conditions, 0 when
+    // not; empty when not known. A combination known to be seismic gives
+    // two base actions, its non-seismic part and its seismic part (each
+    // value's magnitude), and two combinations, one per sense of the seismic
+    // part, so that a check can amplify the seismic part alone; one known
+    // not to be seismic gives one non-seismic action. Not known: one action,
+    // seismic when the caller says so, its parts no longer told apart.
+    std::vector<uint8_t> SismicaComb;
 };
+// Which part of an envelope combination a force column holds.
+enum class TParteInviluppo : uint8_t { Intera, NonSismica, Sismica };
+struct TColonnaInviluppo {
+    std::size_t Tipo = 0; // index in the check-type list
+    int Comb = 0;         // from 1
+    TParteInviluppo Parte = TParteInviluppo::Intera;
+    bool Nota = false;    // whether the combination holds seismic conditions is known
+};
+// The force columns of envelope mode in their order, at most 50: a
+// combination whose columns do not all fit is left out with those after
+// it. A `SismicaComb` whose size is not the type's number of combinations
+// is a range error.
+std::vector<TColonnaInviluppo> ColonneInviluppo(const std::vector<TTipoVerificaInviluppo>& tipi);
 void PreparaAzioniECombinazioniInviluppo(const std::vector<TTipoVerificaInviluppo>& tipi, bool azioneSismica,
                                          bool azioneSismicaTipo4, vantor::TNormativa codiceNorma, bool valutazione,
                                          std::vector<TAzioneBase>& azioni, std::vector<TCombinazioneAsta>& comb);
@@ -265,8 +286,8 @@ struct TGerarchiaTraveAcciaio {
     bool Gerarchia = false;
     std::array<float, 3> Valori{};
 };
-// Among the outputs with the flag set, the one with the smallest first
-// value; zeros when none.
+// Among the outputs with the flag set, Ω and Mpl,Rd of the one with the
+// smallest Ω and the largest γov of them all; zeros when none.
 std::array<float, 3> ValoriGerarchiaTraviAcciaio(const std::vector<TGerarchiaTraveAcciaio>& travi);
 
 // General data of the steel check.
@@ -348,11 +369,14 @@ using TForzeColonneAsta = std::function<std::vector<std::array<double, 9>>(int a
 // Action mode: load actions 1 .. `ultimaAzione` of the solver in columns 0 ..
 // of check kind `tipo`.
 TForzeColonneAsta ForzeAzioniCalcolo(corlin::TDatiCalcoloSEF& calc, int ultimaAzione, uint8_t tipo = 0);
-// Envelope mode: each combination of each listed check type in turn, at most
-// 50 columns. A combination with seismic terms has two extremes; the one
-// with the larger moment is taken.
+// Envelope mode: the columns of ColonneInviluppo. A combination with
+// seismic terms has two extremes, min = G - |E| and max = G + |E| value by
+// value: kept apart, its columns are G = (max + min) / 2 and |E| = (max -
+// min) / 2; taken whole, the extreme with the larger moment.
 TForzeColonneAsta ForzeInviluppiComb(corlin::TPreparaDatiInviluppo& inv, const std::vector<TTipoVerificaInviluppo>& tipi,
                                      int gruppo = 4);
+// Fills each type's `SismicaComb` from the envelope definitions.
+void SismicheInviluppo(const corlin::TPreparaDatiInviluppo& inv, std::vector<TTipoVerificaInviluppo>& tipi);
 // Number of solver members meeting at a node.
 int CercaAsteNodo(const corlin::TSefInput& sef, int nodo);
 // Restraint flags (ux uy uz rx ry rz, 1 restrained) of solver node `nodo`

@@ -58,21 +58,46 @@ TForzeColonneAsta ForzeAzioniCalcolo(corlin::TDatiCalcoloSEF& calc, int ultimaAz
 TForzeColonneAsta ForzeInviluppiComb(corlin::TPreparaDatiInviluppo& inv, const std::vector<TTipoVerificaInviluppo>& tipi,
                                      int gruppo)
 {
-    return [&inv, tipi, gruppo](int asta, double x) {
+    const auto colonne = ColonneInviluppo(tipi);
+    return [&inv, tipi, colonne, gruppo](int asta, double x) {
         std::vector<std::array<double, 9>> r;
         const std::vector<double> pos{x};
         corlin::TDatiInviluppo def;
-        for (const auto& t : tipi)
-            for (int k = 1; k <= t.NumCombinazioni && r.size() < MaxColonneForze; ++k) {
-                inv.getDatiInviluppoCombSingola(static_cast<corlin::TTipoVerifica>(t.TipoVerifica), k, def);
-                const auto e = inv.GetDiagAstaUtente(asta, static_cast<corlin::TTipoVerifica>(t.TipoVerifica), def,
-                                                     gruppo, &pos, 1.0);
-                const auto& mn = e.Min.Valori[0];
-                const auto& mx = e.Max.Valori[0];
+        for (const auto& c : colonne) {
+            // A seismic part goes in with its non-seismic part, just before.
+            if (c.Parte == TParteInviluppo::Sismica)
+                continue;
+            const auto tipo = static_cast<corlin::TTipoVerifica>(tipi[c.Tipo].TipoVerifica);
+            inv.getDatiInviluppoCombSingola(tipo, c.Comb, def);
+            const auto e = inv.GetDiagAstaUtente(asta, tipo, def, gruppo, &pos, 1.0);
+            const auto& mn = e.Min.Valori[0];
+            const auto& mx = e.Max.Valori[0];
+            if (c.Parte == TParteInviluppo::Intera) {
                 r.push_back(MomentoMassimo(mn) > MomentoMassimo(mx) ? mn : mx);
+                continue;
             }
+            // One combination: its extremes differ by the seismic terms
+            // alone, each value's taken with both signs.
+            std::array<double, 9> g = mn, s = mn;
+            for (std::size_t k = 3; k < 9; ++k) {
+                g[k] = 0.5 * (mx[k] + mn[k]);
+                s[k] = 0.5 * (mx[k] - mn[k]);
+            }
+            r.push_back(g);
+            r.push_back(s);
+        }
         return r;
     };
+}
+
+void SismicheInviluppo(const corlin::TPreparaDatiInviluppo& inv, std::vector<TTipoVerificaInviluppo>& tipi)
+{
+    for (auto& t : tipi) {
+        t.SismicaComb.assign(static_cast<std::size_t>(std::max(0, t.NumCombinazioni)), 0);
+        for (int k = 1; k <= t.NumCombinazioni; ++k)
+            t.SismicaComb[static_cast<std::size_t>(k - 1)] =
+                inv.CombSismica(static_cast<corlin::TTipoVerifica>(t.TipoVerifica), k) ? 1 : 0;
+    }
 }
 
 int CercaAsteNodo(const corlin::TSefInput& sef, int nodo)

@@ -108,14 +108,15 @@ std::array<float, MaxColonneForze> SpostamentiVerticaliInviluppo(corlin::TPrepar
                                                                  int gruppo)
 {
     auto membri = MembriCatena(el);
-    int colonne = 0;
-    for (const auto& t : tipi)
-        for (int k = 1; k <= t.NumCombinazioni && colonne < MaxColonneForze; ++k, ++colonne)
-            for (std::size_t i = 0; i < membri.size(); ++i)
-                membri[i].Valori.push_back(membri[i].ConNumeroSolver
-                                               ? getPz(inv, calc, el.IndSef[i], t.TipoVerifica, k, gruppo)
-                                               : 0.0);
-    return SpostamentiVerticaliCatena(membri, colonne);
+    const auto colonne = ColonneInviluppo(tipi);
+    // A combination's seismic part kept apart carries no displacement of its
+    // own: its non-seismic part holds the combination's, as a whole one.
+    for (const auto& c : colonne)
+        for (std::size_t i = 0; i < membri.size(); ++i)
+            membri[i].Valori.push_back(membri[i].ConNumeroSolver && c.Parte != TParteInviluppo::Sismica
+                                           ? getPz(inv, calc, el.IndSef[i], tipi[c.Tipo].TipoVerifica, c.Comb, gruppo)
+                                           : 0.0);
+    return SpostamentiVerticaliCatena(membri, static_cast<int>(colonne.size()));
 }
 
 std::array<float, MaxColonneForze> SpostamentiVerticaliAzioni(corlin::TDatiCalcoloSEF& calc, const TElemsAsteVerif& el,
@@ -162,10 +163,18 @@ TPontar_DatiStab DatiStabilitaAsta(bool conBuckling, bool datiAsta, double valor
 std::array<float, 3> ValoriGerarchiaTraviAcciaio(const std::vector<TGerarchiaTraveAcciaio>& travi)
 {
     const TGerarchiaTraveAcciaio* scelta = nullptr;
+    float gammaOv = 0;
     for (const auto& t : travi)
-        if (t.Gerarchia && (scelta == nullptr || t.Valori[0] < scelta->Valori[0]))
-            scelta = &t;
-    return scelta != nullptr ? scelta->Valori : std::array<float, 3>{};
+        if (t.Gerarchia) {
+            if (scelta == nullptr || t.Valori[0] < scelta->Valori[0])
+                scelta = &t;
+            gammaOv = std::max(gammaOv, t.Valori[2]);
+        }
+    if (scelta == nullptr)
+        return {};
+    // Beams of different steels at one node: the column takes the largest
+    // overstrength of their steels beside the smallest Ω.
+    return {scelta->Valori[0], scelta->Valori[1], gammaOv};
 }
 
 TPontar_DtGen DatiGeneraliAcciaio(const TDatiGeneraliAcciaioIn& in, const TPreferenzeVerifiche_Slu_TraveMe& trave,
@@ -190,8 +199,14 @@ TPontar_DtGen DatiGeneraliAcciaio(const TDatiGeneraliAcciaioIn& in, const TPrefe
     }
     g.Imperf_Ver_ResSta = g.Imperf_Ver_Res && g.Imperf_Ver_Sta;
     g.Ft = sle.Ft, g.Qt = sle.Qt, g.Rt = sle.Rt;
-    g.Gerarchia = (in.CodiceNorma == vantor::TNormativa::DM2008 || in.CodiceNorma == vantor::TNormativa::DM2018) && in.CodiceDuttilita != 'N' && !in.Valutazione &&
-                  !in.EsclusaAlNodo;
+    // A dissipative frame: the Italian codes' classes A and B; the
+    // Eurocode's DCM and DCH (a DCL structure, q at most 1.5, is designed
+    // without dissipative zones, EN 1998-1 6.1.2).
+    const bool italiana = in.CodiceNorma == vantor::TNormativa::DM2008 || in.CodiceNorma == vantor::TNormativa::DM2018;
+    const bool eurocodice = in.CodiceNorma == vantor::TNormativa::Eurocodici;
+    const bool dissipativa = (italiana && in.CodiceDuttilita != 'N') ||
+                             (eurocodice && (in.CodiceDuttilita == 'M' || in.CodiceDuttilita == 'H'));
+    g.Gerarchia = dissipativa && !in.Valutazione && !in.EsclusaAlNodo;
     if (in.Colonna)
         g.GerarchiaTravi = ValoriGerarchiaTraviAcciaio(in.TraviNodo);
     return g;

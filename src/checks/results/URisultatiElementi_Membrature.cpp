@@ -129,6 +129,9 @@ void RisMbAcciaio(TRisultatiElemento& r, int padre, const checkdata::TCampataCol
                 r.Aggiungi(g, nome, FormatoNumeroRisultato("%6.3f", v), ok ? 0 : 1, ok ? std::string() : m);
             };
             if (gerarchia == 1) {
+                // The beam's overstrength and its steel's, which its columns take.
+                r.Aggiungi(g, "Ω = Mpl,Rd/MEd", FormatoNumeroRisultato("%6.3f", o.Get<float>(O::GerarchiaValori)));
+                r.Aggiungi(g, "γov", FormatoNumeroRisultato("%5.2f", o.Get<float>(O::GerarchiaValori + 8)));
                 riga("MEd/Mpl,Rd", o.Get<float>(O::RapportoGerarchiaMomento));
                 riga("NEd/(0,15 Npl,Rd)", o.Get<float>(O::RapportoGerarchiaAssiale));
                 r.Aggiungi(g, "VEd,M [daN]", FormatoNumeroRisultato("%8.0f", o.Get<float>(O::TaglioGerarchiaMomenti) / 10.0));

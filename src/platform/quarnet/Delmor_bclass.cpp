@@ -198,6 +198,21 @@ void TPontar_BClasse::Set_I(const TPontar_Input& img)
         CalcolaOmbrik(sez_);
 }
 
+namespace {
+
+// The ultimate combinations of design in which an earthquake may act: the
+// Eurocodes' kind (SLU) and the Italian codes' (STR).
+bool UltimaDiProgetto(uint8_t tipo) { return tipo == INV_SLU || tipo == INV_STR; }
+
+} // namespace
+
+double FattoreSovraresistenzaAcciaio(int norma, double fy)
+{
+    if (static_cast<TNormaAcciaio>(norma) != TNormaAcciaio::DM2018 || !(fy > 355) || fy > 460)
+        return 1.25;
+    return 1.15;
+}
+
 void TPontar_BClasse::SetTyNorma(int v)
 {
     if (v < 0 || v > 4)
@@ -330,8 +345,9 @@ double TPontar_BClasse::FattoreGerarchiaColonna() const
     // NTC 2018 7.5.4.2: the seismic part of a column's forces times
     // 1.1 γov Ω, Ω the smallest overstrength of the dissipative beams at its
     // node. Only when the base actions tell the seismic ones apart (action
-    // mode); with combination envelopes every action carries the seismic
-    // flag and no part can be singled out.
+    // mode, or envelopes with their seismic part kept apart); with
+    // envelopes taken whole every action carries the seismic flag and no
+    // part can be singled out.
     if (funzione_ != 2 || !gen_.Gerarchia || !(gen_.GerarchiaTravi[0] > 0) || !(gen_.GerarchiaTravi[2] > 0))
         return 1.0;
     bool nonSismica = false;
@@ -346,7 +362,7 @@ bool TPontar_BClasse::CombinazioneSismica(int c) const
     // combination envelopes every action is seismic, so every ultimate
     // envelope counts (the fundamental ones cannot be told apart).
     const auto& cc = comb_[static_cast<std::size_t>(c)];
-    if (cc.Tipo != 6)
+    if (!UltimaDiProgetto(cc.Tipo))
         return false;
     for (std::size_t a = 0; a < MaxAzioniBase; ++a)
         if (cc.Coeff[a] != 0.0f && azioni_[a].Attiva && azioni_[a].Sismica)
@@ -356,7 +372,7 @@ bool TPontar_BClasse::CombinazioneSismica(int c) const
 
 bool TPontar_BClasse::GerarchiaColonnaNonApplicabile() const
 {
-    // An envelope already holds gravity and earthquake summed with their
+    // An envelope taken whole holds gravity and earthquake summed with their
     // signs: amplifying it whole would be a guess, leaving it as it is
     // unsafe. The column is then reported as not checked.
     if (funzione_ != 2 || !gen_.Gerarchia || !(gen_.GerarchiaTravi[0] > 0) || !(gen_.GerarchiaTravi[2] > 0) ||
@@ -370,7 +386,7 @@ bool TPontar_BClasse::GerarchiaColonnaNonApplicabile() const
 
 TStatoSollecitazione TPontar_BClasse::Sollecitazione(int j, int c, double fGer) const
 {
-    if (fGer == 1.0 || comb_[static_cast<std::size_t>(c)].Tipo != 6)
+    if (fGer == 1.0 || !UltimaDiProgetto(comb_[static_cast<std::size_t>(c)].Tipo))
         return SollecitazioneComb(j, c);
     // The seismic base actions of an ultimate seismic combination amplified.
     return SollecitazioneComb(j, c, [&](int a) { return azioni_[static_cast<std::size_t>(a)].Sismica ? fGer : 1.0; });
@@ -381,7 +397,7 @@ TStatoSollecitazione TPontar_BClasse::SollecitazioneStabilita(int j, int c, doub
     auto r = Sollecitazione(j, c, fGer);
     if (comb_[static_cast<std::size_t>(c)].Angolo == 0)
         return r;
-    const auto s = fGer == 1.0 || comb_[static_cast<std::size_t>(c)].Tipo != 6
+    const auto s = fGer == 1.0 || !UltimaDiProgetto(comb_[static_cast<std::size_t>(c)].Tipo)
                        ? SensiScatola(j, c)
                        : SensiScatola(j, c, [&](int a) { return azioni_[static_cast<std::size_t>(a)].Sismica ? fGer : 1.0; });
     for (std::size_t k : {std::size_t{3}, std::size_t{4}})
@@ -561,7 +577,7 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
     out_.Set<float>(O::FrecciaMax, static_cast<float>(frecciaMax));
     out_.Set<int16_t>(O::CombDeformabilita, static_cast<int16_t>(combDef));
     // Capacity design of a dissipative beam: its overstrength Ω = Mpl,Rd /
-    // MEd at the worst seismic combination, with γov of the Italian code.
+    // MEd at the worst seismic combination, with the γov of its steel.
     const bool gerarchia = gen_.Gerarchia && !colonna && gen_.Dissipativa;
     out_.SetBoolean(O::Gerarchia, gerarchia);
     if (gerarchia) {
@@ -578,7 +594,7 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
                     MEd = std::max(MEd, static_cast<double>(std::abs(SollecitazioneComb(j, c).My())) * DaNm_Nmm);
         out_.Set<float>(O::GerarchiaValori, static_cast<float>(MEd > 0 ? Mpl / MEd : 0));
         out_.Set<float>(O::GerarchiaValori + 4, static_cast<float>(Mpl / DaNm_Nmm));
-        out_.Set<float>(O::GerarchiaValori + 8, 1.25f);
+        out_.Set<float>(O::GerarchiaValori + 8, static_cast<float>(FattoreSovraresistenzaAcciaio(norma_, fy)));
     }
 
     // Capacity-design checks of a dissipative frame on its seismic ultimate

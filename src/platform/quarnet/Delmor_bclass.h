@@ -147,6 +147,15 @@ enum TPontar_CodiceErrore : uint8_t {
 };
 std::string Pontar_StringaErr(int codice);
 
+// Overstrength of the steel of a dissipative zone, γov, for the steel check's
+// code (its stored integer) and the steel's nominal yield strength fy
+// (N/mm²): by grade under NTC 2018 (§7.5.1: 1.25 for S235, S275 and S355,
+// 1.15 for S420 and S460, whose thick plates keep yield strengths above
+// 355); 1.25 under D.M. 2008 (§7.5.1), the Eurocode (EN 1998-1 6.2(3),
+// recommended value) and for a steel stronger than S460, which the code
+// does not name.
+double FattoreSovraresistenzaAcciaio(int norma, double fy);
+
 class TPontar_BClasse : public TAsta_Class {
 public:
     explicit TPontar_BClasse(int tipo = 1);
@@ -210,8 +219,8 @@ public:
     // Capacity-design factor of a column's seismic forces (1 when none).
     double FattoreGerarchiaColonna() const;
     // True for a column of a dissipative frame whose factor above cannot be
-    // applied: every base action is seismic (combination envelopes), so the
-    // seismic part of its seismic combinations is not known.
+    // applied: every base action is seismic (combination envelopes taken
+    // whole), so the seismic part of its seismic combinations is not known.
     bool GerarchiaColonnaNonApplicabile() const;
     // An ultimate combination (0-based) holding a seismic base action.
     bool CombinazioneSismica(int c) const;

@@ -272,7 +272,9 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
     const std::string combG = CombAL(o.Get<int16_t>(O::CombGerarchia));
     if (gerarchia == 1) {
         RigaMembroAL(tab, "Gerarchia: MEd ≤ Mpl,Rd", combG, "-",
-                     completa ? FormatoRel("Mpl,Rd = %1.0f daNm", o.Get<float>(O::MplyRd) / 10000.0) : std::string(),
+                     completa ? FormatoRel("Mpl,Rd = %1.0f daNm; Ω = %1.3f; γov = %1.2f", o.Get<float>(O::MplyRd) / 10000.0,
+                                           o.Get<float>(O::GerarchiaValori) + 0.0, o.Get<float>(O::GerarchiaValori + 8) + 0.0)
+                              : std::string(),
                      o.Get<float>(O::RapportoGerarchiaMomento));
         RigaMembroAL(tab, "Gerarchia: NEd ≤ 0,15 Npl,Rd", combG, "-",
                      completa ? FormatoRel("0,15 Npl,Rd = %1.0f daN", 0.15 * o.Get<float>(O::NplRd) / 10.0)

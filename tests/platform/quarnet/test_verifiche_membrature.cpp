@@ -449,6 +449,93 @@ TEST(VerificaAcciaio, GerarchiaDelleResistenzeColonnaTaglioEInviluppi)
     }
 }
 
+TEST(VerificaAcciaio, SovraresistenzaDellAcciaioPerClasse)
+{
+    // γov (riferimenti/gerarchia_acciaio.py): by grade under NTC 2018
+    // (§7.5.1), 1.25 under D.M. 2008 and the Eurocode.
+    struct {
+        int norma;
+        double fy, gammaOv;
+    } casi[] = {
+        {4, 235, 1.25}, {4, 275, 1.25}, {4, 355, 1.25}, {4, 420, 1.15}, {4, 460, 1.15},
+        {4, 335, 1.25}, // S355 over 40 mm
+        {4, 390, 1.15}, // S420 over 40 mm
+        {4, 500, 1.25}, // stronger than the code's grades
+        {3, 420, 1.25}, {3, 460, 1.25}, {2, 420, 1.25}, {2, 235, 1.25},
+    };
+    for (const auto& k : casi)
+        EXPECT_DOUBLE_EQ(FattoreSovraresistenzaAcciaio(k.norma, k.fy), k.gammaOv) << k.norma << " " << k.fy;
+
+    // The dissipative beam keeps its steel's γov beside Ω for its columns.
+    using O = TPontar_OffsetOutput;
+    struct {
+        int norma;
+        const char* acciaio;
+        double fy, gammaOv;
+    } travi[] = {{4, "S275", 275, 1.25}, {4, "S420", 420, 1.15}, {4, "S460", 460, 1.15}, {3, "S420", 420, 1.25},
+                 {2, "S460", 460, 1.25}};
+    for (const auto& k : travi) {
+        SCOPED_TRACE(k.acciaio);
+        auto c = Colonna(InputSismico(6000, {0, 0, 3000, 3000, 0, 0}, {0, 0, 0, 8000, 0, 0}, false), "IPE 300");
+        c.SetTyNorma(k.norma);
+        c.SetMatSteel({k.acciaio, k.fy, 430, 210000, 1.05});
+        c.SetFunzElem(1);
+        TPontar_DtGen g;
+        g.Dissipativa = true;
+        g.Gerarchia = true;
+        c.SetDatiGen(g);
+        c.DelmorALL(true);
+        EXPECT_NEAR(c.GetOutput().Get<float>(O::GerarchiaValori + 8), k.gammaOv, 1e-6);
+    }
+}
+
+TEST(VerificaAcciaio, GerarchiaDelleResistenzeSottoGliEurocodici)
+{
+    // EN 1998-1 6.6.2 and 6.6.3: the same checks on the seismic design
+    // situation, whose combinations the Eurocode set-up gives the ultimate
+    // kind (SLU, 0), not the Italian STR (riferimenti/gerarchia_acciaio.py:
+    // the first beam case and the 40 kN column).
+    using O = TPontar_OffsetOutput;
+    {
+        auto in = InputSismico(6000, {0, 0, 3000, 3000, 0, 0}, {0, 0, 2000, 8000, 0, 0}, false);
+        in.a.Comb.Set<uint8_t>(1, 0);
+        auto c = Colonna(in, "IPE 300");
+        c.SetTyNorma(2);
+        c.SetFunzElem(1);
+        TPontar_DtGen g;
+        g.Dissipativa = true;
+        g.Gerarchia = true;
+        c.SetDatiGen(g);
+        EXPECT_TRUE(c.CombinazioneSismica(0));
+        c.DelmorALL(true);
+        const auto& o = c.GetOutput();
+        EXPECT_EQ(o.Get<uint8_t>(O::GerarchiaVerificheEseguite), 1);
+        EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaMomento), 0.6684, 1e-3);
+        EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaTaglio), 0.4370, 1e-3);
+        EXPECT_NEAR(o.Get<float>(O::GerarchiaValori + 8), 1.25, 1e-6);
+    }
+    {
+        auto in = InputSismico(4000, {-20000, 0, 2000, 0, 0, 0}, {-5000, 0, 4000, 0, 0, 0}, false);
+        in.a.Comb.Set<uint8_t>(1, 0);
+        auto c = Colonna(in, "IPE 300");
+        c.SetTyNorma(2);
+        TPontar_DtGen g;
+        g.Ver_Stab_Pres_Fles = true;
+        g.Gerarchia = true;
+        g.GerarchiaTravi = {1.2f, 0, 1.25f};
+        c.SetDatiGen(g);
+        c.DelmorALL(true);
+        const auto& o = c.GetOutput();
+        EXPECT_EQ(o.Get<uint8_t>(O::GerarchiaVerificheEseguite), 2);
+        EXPECT_NEAR(o.Get<float>(O::TaglioGerarchia) / 1e3, 86.0, 0.05);
+        EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaTaglio), 0.4429, 1e-3);
+    }
+    // A fundamental combination of the ultimate kind is not seismic.
+    auto c = Colonna(Input(4000, 3, {-20000, 0, 0, 0, 0, 0}, 0), "IPE 300");
+    c.SetTyNorma(2);
+    EXPECT_FALSE(c.CombinazioneSismica(0));
+}
+
 TEST(VerificaAcciaio, DatiSalvatiNelRecordDiIngresso)
 {
     // The settings go into the stored input record and come back: a new
