@@ -3296,6 +3296,10 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
             b.M = std::max(std::abs(f.Mmax), std::abs(f.Mmin)) * 1e4;
             b.Mdebole = std::abs(f.Colonna[0].Mdebole) * 1e4;
         }
+        // Its anchors as the bolts of the existing joints: their class's
+        // strengths over the knowledge level's FC (the design above, which
+        // gives the plate as made, kept them at their class).
+        b.FCBulloni = FCBulloni;
         return pr::VerificaPiastraBase(b, rec.Piastra().Esterno, fatta.SaldaturaAla, fatta.SaldaturaAnima);
     }
     if (PiastraAnima(c)) {

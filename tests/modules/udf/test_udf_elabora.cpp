@@ -5966,6 +5966,34 @@ TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
                  checks::ENonVerificabile);
 }
 
+// A stored base plate checked at a step of the assessment: its anchors
+// take the FC the node's existing steel gives the bolts
+// (tirafondi_esistenti_fc.py): the shear on friction and anchors 0.39132 at
+// their class, 0.41956 over FC 1.35; the record is left as stored.
+TEST(UdfElabora, TirafondiDellaPiastraSalvataAlPassoSulFC)
+{
+    TTelaio z;
+    const int32_t g = z.Base();
+    ASSERT_TRUE(z.CasoBase(g, UNI_UdfTM_02, -50000, 10000));
+    const auto& u = z.d.Unione(z.d.Nodo(g).VetUnioni[0].Ind);
+    const auto& rec = vantor::At(z.d.UnioniUdf, u.IndUnione).Dati;
+    const auto prima = rec;
+    const auto f = ForzePassoUnioneTM(z.d, u);
+    for (const auto& [fc, atteso] : {std::pair{1.0, 0.39132}, std::pair{1.35, 0.41956}}) {
+        const auto v = VerificaUnioneTMPasso(rec, f, fc, vantor::TNormativa::DM2018);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        bool trovata = false;
+        for (const auto& c : v.Verifiche)
+            if (c.Nome == "Taglio (attrito e tirafondi)") {
+                trovata = true;
+                EXPECT_NEAR(c.Rapporto(), atteso, 5e-5) << fc;
+            }
+        EXPECT_TRUE(trovata) << fc;
+    }
+    EXPECT_TRUE(rec == prima);
+    EXPECT_FALSE(VerificaUnioneTMPasso(rec, f, 0.8, vantor::TNormativa::DM2018).Calcolata);
+}
+
 // The stored joints at nodes the checks keep no record of (a splice, a
 // beam on a beam away from columns) are listed for the assessment's step,
 // which names them unchecked; a node the checks keep is not listed; no
