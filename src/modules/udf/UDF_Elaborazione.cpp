@@ -904,6 +904,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // a column's web or a primary's, with a beam's on its other face.
         a.tSupporto = faccia == 1 ? s.tf : s.tw;
         a.VOpposto = r.Leggi<float>(R::NervaturaTaglioOpposto) * 10;
+        // On a column's web the bolts' axis runs towards its flanges.
+        if (c == 32 && faccia != 1)
+            a.SporgenzaAli = (s.b - s.tw) / 2;
         if (c != 32) {
             // The secondary's top `sotto` below the primary's: its notches
             // clear the primary's flanges and roots, 8 mm beyond the flange

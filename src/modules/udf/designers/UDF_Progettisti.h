@@ -167,6 +167,13 @@ struct TDatiNervatura {
     double fuSupporto = 430;
     double Da = 0, A = 0;
     double IntaglioSopra = 0, IntaglioSotto = 0, LunghezzaIntaglio = 0;
+    // On a column's web: its flanges' outstand from the web's face, (b -
+    // tw) / 2 (0 on any other face). The bolts' axis runs towards the
+    // flanges, so the socket reaches their nuts only from beyond the
+    // flanges' tips: the bolts must stand out of them by the socket's
+    // radius, else the rib is refused (an extended rib, a long plate with
+    // its own stability, is not designed here).
+    double SporgenzaAli = 0;
     // For the sheet: the primary whose web takes the rib (h 0: a column's
     // face) and the secondary's top below the primary's.
     TProfiloI Principale;

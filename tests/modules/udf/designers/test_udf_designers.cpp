@@ -519,6 +519,46 @@ TEST(UdfDesigners, NervaturaSpazioPerLaChiave)
     }
 }
 
+// A rib on a column's web: the socket comes along the bolts' axis, square
+// to the column's flanges, and reaches the nuts only past the flanges' tips
+// (riferimenti/nervatura_chiave.py). On a HEB 200's web (outstand 95.5)
+// the default M20 rib's bolts stand 50 from the web against 116.475 needed:
+// refused by name, nothing designed; with the beam's end 80 clear (bolts at
+// 120) designed; beside a 29 mm outstand 50 against 49.975: designed; off a
+// column's web (outstand 0) as before; a negative outstand is bad data.
+TEST(UdfDesigners, NervaturaSullAnimaDellaColonnaOltreLeAli)
+{
+    const struct {
+        double sporgenza, gioco;
+        int errore;
+    } casi[] = {{95.5, 10, ERR_SpazioChiaveAliColonna},
+                {95.5, 80, ERR_Nessuno},
+                {29, 10, ERR_Nessuno},
+                {0, 10, ERR_Nessuno},
+                {-1, 10, ERR_DatiNonValidi}};
+    for (const auto& k : casi) {
+        TDatiNervatura d;
+        d.Trave = Ipe300();
+        d.V = 40e3, d.tSupporto = 9.0;
+        d.SporgenzaAli = k.sporgenza, d.Gioco = k.gioco;
+        const auto p = ProgettaNervatura(d);
+        EXPECT_EQ(p.Errore, k.errore) << k.sporgenza << " " << k.gioco << ": " << p.Messaggio;
+        EXPECT_EQ(p.Verificato(), k.errore == ERR_Nessuno) << k.sporgenza << " " << k.gioco;
+        if (k.errore == ERR_Nessuno) {
+            EXPECT_NEAR(p.Larghezza, k.gioco + 2 * 40, 1e-9);
+        } else {
+            EXPECT_TRUE(p.Verifiche.empty());
+            EXPECT_TRUE(p.Parti.Piastre.empty());
+        }
+        if (k.errore == ERR_SpazioChiaveAliColonna) {
+            EXPECT_EQ(p.Messaggio, "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, "
+                                   "dove la chiave a bussola non li raggiunge lungo il loro asse: a 50 mm "
+                                   "dall'anima, con le ali sporgenti 95,5 mm, ne servono almeno 116,48 (raggio della "
+                                   "bussola 20,98 mm); una nervatura estesa oltre le ali va progettata a parte");
+        }
+    }
+}
+
 TEST(UdfDesigners, FlangiaEstesa)
 {
     TDatiFlangia d;
