@@ -529,14 +529,16 @@ TEST(UdfDesigners, NervaturaSpazioPerLaChiave)
 TEST(UdfDesigners, NervaturaSullAnimaDellaColonnaOltreLeAli)
 {
     const struct {
-        double sporgenza, gioco;
+        double sporgenza, gioco, stanza;
         int errore;
-    } casi[] = {{95.5, 10, ERR_SpazioChiaveAliColonna},
-                {95.5, 80, ERR_Nessuno},
-                {29, 10, ERR_Nessuno},
-                {0, 10, ERR_Nessuno},
-                {-1, 10, ERR_DatiNonValidi}};
+    } casi[] = {{95.5, 10, 116.475, ERR_SpazioChiaveAliColonna},
+                {95.5, 80, 116.475, ERR_Nessuno},
+                {29, 10, 49.975, ERR_Nessuno},
+                {0, 10, 0, ERR_Nessuno},
+                {-1, 10, 0, ERR_DatiNonValidi}};
     for (const auto& k : casi) {
+        if (k.stanza > 0)
+            EXPECT_NEAR(k.sporgenza + DiametroBussola(Bullone(20, "8.8")) / 2, k.stanza, 1e-9);
         TDatiNervatura d;
         d.Trave = Ipe300();
         d.V = 40e3, d.tSupporto = 9.0;

@@ -18,12 +18,11 @@ TEST_CPP = ("tests/modules/udf/designers/test_udf_legno.cpp",)
 
 b, h, l, t, fy, V = 120.0, 240.0, 110.0, 8.0, 275.0, 15e3
 codice = 1.05
-for salvato, att in [(0.0, (0.48812, 290324.71)), (1.05, (0.48812, 290324.71)),
-                     (1.0, (0.48812, 290324.71)), (1.30, (0.60434, 234493.03))]:
+for salvato in (0.0, 1.05, 1.0, 1.30):
     g = max(salvato, codice) if salvato > 0 else codice
     fyd = fy / g
     seat = (V * b / 8) / (l * t * t / 4 * fyd)
     VRd = h * t * fyd / math.sqrt(3)
-    atteso(f"seat, kept {salvato}", seat, att[0], 5e-6)
-    atteso(f"flap VRd, kept {salvato}", VRd, att[1], 0.01)
+    atteso("seat", seat, [0.48812, 0.48812, 0.48812, 0.60434], 5e-6)
+    atteso("flap VRd", VRd, [290324.71, 290324.71, 290324.71, 234493.03], 0.01)
     print(f"kept {salvato}: gamma_M0 {g}, seat {seat:.5f}, flap VRd {VRd:.2f}")

@@ -144,12 +144,11 @@ for nome, N_, V_ in (("P", 5e3, 8e3), ("Q", 10e3, 16e3)):
 ft30 = 30e3 / 4 + 5e3 * 60 * 42.225 / (4 * 42.225 ** 2) + 1e3 * 60 * 16 / (4 * 16 ** 2)
 ta30 = tstub(16 - 2.2 - 5.6, 16.0, 84.45, 6.3)
 ts30 = tstub(75 - 32.775 - 7.1 / 2 - 0.8 * 15, 32.775, 32.0, 10.7)
-for nome, ts, e, att in (("purlin", ta30, 16.0, (8.2, 16.0, 10.25, 51.52, 32.66, 0.0)),
-                         ("support", ts30, 32.775, (26.675, 32.775, 32.775, 32.0, 17.99, 0.99))):
-    leff = ts["Mpl"] / (0.25 * (6.3 if nome == "purlin" else 10.7) ** 2 * fy / GM0)
-    atteso(nome + " m", ts["m"], att[0], 5e-3)
-    atteso(nome + " n", ts["n"], att[2], 5e-3)
-    atteso(nome + " leff", leff, att[3], 5e-3)
-    atteso(nome + " FT,Rd (kN)", ts["FT"] / 1e3, att[4], 5e-3)
-    atteso(nome + " Q (kN)", leva(ts, ft30) / 1e3, att[5], 5e-3)
+for nome, ts, t_ in (("purlin", ta30, 6.3), ("support", ts30, 10.7)):
+    leff = ts["Mpl"] / (0.25 * t_ ** 2 * fy / GM0)
+    atteso("T-stub m", ts["m"], [8.2, 26.675], 5e-3)
+    atteso("T-stub n", ts["n"], [10.25, 32.775], 5e-3)
+    atteso("T-stub leff", leff, [51.52, 32.0], 5e-3)
+    atteso("T-stub FT,Rd (kN)", ts["FT"] / 1e3, [32.66, 17.99], 5e-3)
+    atteso("T-stub Q (kN)", leva(ts, ft30) / 1e3, [0.0, 0.99], 5e-3)
 atteso("L30: the most pulled bolt (kN)", ft30 / 1e3, 10.21, 5e-3)

@@ -67,22 +67,19 @@ def casi(barra, FC):
     return Nt / (2 * FT), V / (4 * FvRd), inter, FtRd, FvRd
 
 
-for barra, FC, att in [(False, 1.0, (1.1490, 0.5143, 0.6788, 141120.0, 38886.4)),
-                       (False, 1.35, (1.1490, 0.5783, 0.8003, 104533.3, 34586.3)),
-                       (True, 1.0, (1.1490, 0.6196, 0.5090, 91875.0, 32281.2)),
-                       (True, 1.35, (1.1490, 0.7503, 0.7910, 68055.6, 26656.0))]:
+for barra, FC in [(False, 1.0), (False, 1.35), (True, 1.0), (True, 1.35)]:
     s, tg, it, FtRd, FvRd = casi(barra, FC)
     nome = ("barra" if barra else "barra filettata") + f" FC {FC}"
-    atteso(nome + ": sollevamento", s, att[0], 5e-4)
-    atteso(nome + ": taglio", tg, att[1], 5e-4)
-    atteso(nome + ": taglio e trazione", it, att[2], 5e-4)
-    atteso(nome + ": Ft,Rd", FtRd, att[3], 0.5)
-    atteso(nome + ": Fv,Rd", FvRd, att[4], 0.5)
+    atteso("sollevamento", s, [1.1490, 1.1490, 1.1490, 1.1490], 5e-4)
+    atteso("taglio", tg, [0.5143, 0.5783, 0.6196, 0.7503], 5e-4)
+    atteso("taglio e trazione", it, [0.6788, 0.8003, 0.5090, 0.7910], 5e-4)
+    atteso("Ft,Rd", FtRd, [141120.0, 104533.3, 91875.0, 68055.6], 0.5)
+    atteso("Fv,Rd", FvRd, [38886.4, 34586.3, 32281.2, 26656.0], 0.5)
     print(f"{nome}: Ft,Rd {FtRd:.1f} Fv,Rd {FvRd:.1f}; uplift {s:.4f} shear {tg:.4f} interaction {it:.4f}")
 
 # The stored base plate of the joint model's test (500 kN of compression,
 # 100 kN of shear, M20 8.8 headed anchors) checked at a step with the same
 # forces: the friction 0.2 N and the four anchors in shear (6.2.2(6), (7)).
-for FC, att in [(1.0, 0.39132), (1.35, 0.41956)]:
+for FC in (1.0, 1.35):
     _, FvRd = acciaio(False, FC)
-    atteso(f"piastra salvata FC {FC}: taglio", 100e3 / (0.2 * 500e3 + 4 * FvRd), att, 5e-5)
+    atteso("piastra salvata: taglio", 100e3 / (0.2 * 500e3 + 4 * FvRd), [0.39132, 0.41956], 5e-5)
