@@ -904,6 +904,9 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         // a column's web or a primary's, with a beam's on its other face.
         a.tSupporto = faccia == 1 ? s.tf : s.tw;
         a.VOpposto = r.Leggi<float>(R::NervaturaTaglioOpposto) * 10;
+        // On a column's web the bolts' axis runs towards its flanges.
+        if (c == 32 && faccia != 1)
+            a.SporgenzaAli = (s.b - s.tw) / 2;
         if (c != 32) {
             // The secondary's top `sotto` below the primary's: its notches
             // clear the primary's flanges and roots, 8 mm beyond the flange
@@ -3296,6 +3299,10 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
             b.M = std::max(std::abs(f.Mmax), std::abs(f.Mmin)) * 1e4;
             b.Mdebole = std::abs(f.Colonna[0].Mdebole) * 1e4;
         }
+        // Its anchors as the bolts of the existing joints: their class's
+        // strengths over the knowledge level's FC (the design above, which
+        // gives the plate as made, kept them at their class).
+        b.FCBulloni = FCBulloni;
         return pr::VerificaPiastraBase(b, rec.Piastra().Esterno, fatta.SaldaturaAla, fatta.SaldaturaAnima);
     }
     if (PiastraAnima(c)) {

@@ -145,7 +145,8 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
 // fixed base plate (01, 02) with its column's step forces (`Nmin`, `Nmax`,
 // the shears' sizes `V` and `VFuori`, the moments' `Mmax` and, weak axis,
 // `Colonna[0].Mdebole`), the plate as stored and its column's fillets as
-// its design on the record's forces gives them, every check computed (a
+// its design on the record's forces gives them, its anchors' steel over
+// `FCBulloni` as the bolts', every check computed (a
 // fillet that design did not make, or the concrete without the anchors'
 // embedment, under a force: not computed). Not computed, with the reason:
 // any other kind (two plates on the web, a seat angle, braces' gussets, a

@@ -4507,13 +4507,15 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
 }
 
 // Connecting ribs of an IPE 300 (designers/riferimenti/nervatura_collegamento.py):
-// on a HEB 200's web (32, the side's direction 3) and flange (direction 1),
-// 150 kN; on an IPE 450 primary's web with the tops flush, the secondary
-// notched 35.6 deep and 88.3 long, one rib under 120 kN and 40 kN of axial
-// force with 60 kN of a secondary on the web's other face (22), two ribs
-// under 160 kN (35). Each registered with its end piece and notches, designed
-// again to the same record, reported and drawn; 400 kN on the column's web,
-// or a moment, refused with nothing registered.
+// on a HEB 200's flange (32, the side's direction 1), 150 kN; on an IPE 450
+// primary's web with the tops flush, the secondary notched 35.6 deep and
+// 88.3 long, one rib under 120 kN and 40 kN of axial force with 60 kN of a
+// secondary on the web's other face (22), two ribs under 160 kN (35). Each
+// registered with its end piece and notches, designed again to the same
+// record, reported and drawn; 400 kN on the column's flange, or a moment,
+// refused with nothing registered. On the HEB 200's web (direction 3) the
+// rib's bolts stand between the column's flanges, where the socket does not
+// reach them (designers/riferimenti/nervatura_chiave.py): refused by name.
 TEST(UdfElabora, NervatureDiCollegamento)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
@@ -4531,16 +4533,19 @@ TEST(UdfElabora, NervatureDiCollegamento)
         float V, N, M, Vopposto;
         float concio, sagSh, sagSb;
         std::vector<double> attesi;
+        const char* motivo = nullptr;
     } casi[] = {
-        {"32_anima", UNI_UdfTM_32, 3, 15000, 0, 0, 0, 1.5f, 0, 0,
-         {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.2505, 0.4934}},
+        {"32_anima", UNI_UdfTM_32, 3, 15000, 0, 0, 0, 0, 0, 0, {},
+         "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, dove la chiave a bussola "
+         "non li raggiunge lungo il loro asse: a 50 mm dall'anima, con le ali sporgenti 95,5 mm, ne servono almeno "
+         "116,48 (raggio della bussola 20,98 mm); una nervatura estesa oltre le ali va progettata a parte"},
         {"32_ala", UNI_UdfTM_32, 1, 15000, 0, 0, 0, 11.0f, 0, 0,
          {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.1503, 0.4934}},
         {"22", UNI_UdfTM_22, 1, 12000, -4000, 0, 6000, 1.47f, 3.56f, 8.83f,
          {0.7331, 0.6617, 0.8600, 0.3607, 0.3923, 0.1942, 0.0839, 0.0773, 0.5023, 0.6680, 0.2948, 0.4406, 0.4598}},
         {"35", UNI_UdfTM_35, 1, 16000, 0, 0, 0, 1.47f, 3.56f, 8.83f,
          {0.4154, 0.3749, 0.9415, 0.2405, 0.2616, 0.1262, 0.3349, 0.8906, 0.1279, 0.5874, 0.2632}},
-        {"32_rifiutata", UNI_UdfTM_32, 3, 40000, 0, 0, 0, 0, 0, 0, {}},
+        {"32_rifiutata", UNI_UdfTM_32, 1, 40000, 0, 0, 0, 0, 0, 0, {}},
         {"22_momento", UNI_UdfTM_22, 1, 12000, 0, 300000, 0, 0, 0, 0, {}},
     };
     for (const auto& k : casi) {
@@ -4588,9 +4593,10 @@ TEST(UdfElabora, NervatureDiCollegamento)
         const bool ok = d.CalcolaCaso(c);
         if (k.attesi.empty()) {
             EXPECT_FALSE(ok);
-            const std::string testo = k.M > 0 ? "Nervatura: la trave porta all'unione un momento di 30,00 kNm, che la "
-                                                "nervatura non trasmette"
-                                              : "Nessun numero di bulloni verifica l'unione";
+            const std::string testo = k.motivo != nullptr ? k.motivo
+                                      : k.M > 0 ? "Nervatura: la trave porta all'unione un momento di 30,00 kNm, che la "
+                                                  "nervatura non trasmette"
+                                                : "Nessun numero di bulloni verifica l'unione";
             EXPECT_EQ(d.EsitoCaso.Motivo, testo);
             EXPECT_TRUE(dl.s->HaMostrato(testo));
             EXPECT_TRUE(d.Unioni.empty());
@@ -5964,6 +5970,34 @@ TEST(UdfElabora, NodoInAcciaioAiPassiDellaValutazione)
     EXPECT_FALSE(vuoto.Presenti);
     EXPECT_THROW(checks::RegistraUnioniAcciaioNodo(*q, corlin::TV_SLV, vuoto, 0.5, true, pga),
                  checks::ENonVerificabile);
+}
+
+// A stored base plate checked at a step of the assessment: its anchors
+// take the FC the node's existing steel gives the bolts
+// (tirafondi_esistenti_fc.py): the shear on friction and anchors 0.39132 at
+// their class, 0.41956 over FC 1.35; the record is left as stored.
+TEST(UdfElabora, TirafondiDellaPiastraSalvataAlPassoSulFC)
+{
+    TTelaio z;
+    const int32_t g = z.Base();
+    ASSERT_TRUE(z.CasoBase(g, UNI_UdfTM_02, -50000, 10000));
+    const auto& u = z.d.Unione(z.d.Nodo(g).VetUnioni[0].Ind);
+    const auto& rec = vantor::At(z.d.UnioniUdf, u.IndUnione).Dati;
+    const auto prima = rec;
+    const auto f = ForzePassoUnioneTM(z.d, u);
+    for (const auto& [fc, atteso] : {std::pair{1.0, 0.39132}, std::pair{1.35, 0.41956}}) {
+        const auto v = VerificaUnioneTMPasso(rec, f, fc, vantor::TNormativa::DM2018);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        bool trovata = false;
+        for (const auto& c : v.Verifiche)
+            if (c.Nome == "Taglio (attrito e tirafondi)") {
+                trovata = true;
+                EXPECT_NEAR(c.Rapporto(), atteso, 5e-5) << fc;
+            }
+        EXPECT_TRUE(trovata) << fc;
+    }
+    EXPECT_TRUE(rec == prima);
+    EXPECT_FALSE(VerificaUnioneTMPasso(rec, f, 0.8, vantor::TNormativa::DM2018).Calcolata);
 }
 
 // The stored joints at nodes the checks keep no record of (a splice, a

@@ -103,6 +103,15 @@ bool Fissaggio(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
 
 bool FissaggioSuTrave(const TDatiUnioneLegno& f) { return f.Alfa1 > 45; }
 
+double GammaM0Scarpa(const TDatiAppoggioLegno& d)
+{
+    // A file of the designer may keep a larger factor typed for the shoe;
+    // none may go below the code's, which a file of a laxer code or a
+    // damaged field would do.
+    const double codice = GammaM0();
+    return d.GammaM0 > 0 && std::isfinite(d.GammaM0) ? std::max(d.GammaM0, codice) : codice;
+}
+
 double AlaFissaggio(const TDatiAppoggioLegno& d)
 {
     const auto& f = d.Fissaggio;
@@ -205,9 +214,7 @@ TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d)
         // spread on it; each flap, as deep as the member, cantilevers half
         // of V from the back plate to the contact's centre, its bending
         // reduced by a shear over half its resistance (EN 1993-1-1 6.2.8).
-        // The code's γM0, as every steel part of the joints takes it: the
-        // record's field is what the file keeps, no one types it.
-        const double fyd = d.fyPiastra / GammaM0();
+        const double fyd = d.fyPiastra / GammaM0Scarpa(d);
         r.MFondoEd = d.V * d.b / 8;
         r.MFondoRd = d.l * d.tPiastra * d.tPiastra / 4 * fyd;
         r.VAlaEd = d.V / 2;

@@ -16,7 +16,7 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
     const auto& t = d.Trave;
     if (!(t.h > 0 && t.b > 0 && t.tw > 0 && t.tf > 0 && t.h > 2 * t.tf) || !(d.V >= 0) || !std::isfinite(d.N) ||
         !(d.VFuori >= 0) || !(d.tp > 0) || !(d.a > 0) || !(d.p1 > 0) || !(d.e1 > 0) || !(d.e2 > 0) ||
-        !(d.Gioco >= 0) || !(d.tSupporto >= 0) || !std::isfinite(d.VOpposto) || !(d.fuSupporto > 0) || !(d.IntaglioSopra >= 0) || !(d.IntaglioSotto >= 0) ||
+        !(d.Gioco >= 0) || !(d.tSupporto >= 0) || !std::isfinite(d.VOpposto) || !(d.fuSupporto > 0) || !(d.IntaglioSopra >= 0) || !(d.IntaglioSotto >= 0) || !(d.SporgenzaAli >= 0) ||
         d.IntaglioSopra + d.IntaglioSotto >= t.h) {
         RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
@@ -46,6 +46,17 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
     const double ecc = d.Gioco + d.e2;
     if (ecc < std::sqrt(2.0) * d.a + rs - 1e-9) {
         RifiutaProgetto(r, ERR_SpazioChiaveNervatura);
+        return r;
+    }
+    // On a column's web the socket comes along the bolts' axis, square to
+    // the column's flanges: between them its way is shut by the flange
+    // (the room to its inner face is less than a socket and its wrench
+    // take), so the bolts must clear the flanges' tips by its radius.
+    if (d.SporgenzaAli > 0 && ecc < d.SporgenzaAli + rs - 1e-9) {
+        RifiutaProgetto(r, ERR_SpazioChiaveAliColonna);
+        r.Messaggio += ": a " + Mm(ecc) + " mm dall'anima, con le ali sporgenti " + Mm(d.SporgenzaAli) +
+                       " mm, ne servono almeno " + Mm(d.SporgenzaAli + rs) + " (raggio della bussola " + Mm(rs) +
+                       " mm); una nervatura estesa oltre le ali va progettata a parte";
         return r;
     }
     // With a rib on each face the bolts shear in two planes and each rib,

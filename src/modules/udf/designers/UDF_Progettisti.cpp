@@ -212,7 +212,7 @@ TPiastraAnima ProgettaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
     return r;
 }
 
-TAcciaioTirafondi AcciaioTirafondi(TTipoTirafondi tipo, int diametro, const std::string& classe)
+TAcciaioTirafondi AcciaioTirafondi(TTipoTirafondi tipo, int diametro, const std::string& classe, double FC)
 {
     TAcciaioTirafondi a;
     a.Barra = tipo == TTipoTirafondi::Uncinato;
@@ -220,13 +220,13 @@ TAcciaioTirafondi AcciaioTirafondi(TTipoTirafondi tipo, int diametro, const std:
     const TBullone b = Bullone(diametro, a.Barra ? "8.8" : classe);
     a.As = b.As;
     if (a.Barra) {
-        a.fy = 450, a.fu = 540;
+        a.fy = 450 / FC, a.fu = 540 / FC;
         const double gammaS = 1.15, gammaMs = std::max(1.4, 1.2 * a.fu / a.fy);
         a.FtRd = a.As * std::min(a.fy / gammaS, a.fu / gammaMs);
         a.Descrizione = "Ø" + std::to_string(diametro) + " B450C";
     } else {
-        a.fy = b.fyb, a.fu = b.fub;
-        a.FtRd = ResistenzaTrazione(b);
+        a.fy = b.fyb / FC, a.fu = b.fub / FC;
+        a.FtRd = ResistenzaTrazione(b) / FC;
         a.Descrizione = "M" + std::to_string(diametro) + " classe " + classe;
     }
     a.FvRd = (0.44 - 0.0003 * a.fy) * a.fu * a.As / GammaM2();
@@ -254,7 +254,8 @@ TPiastraBase PiastraBase(const TDatiPiastraBase& d, const TPiastraBaseEsistente*
 {
     TPiastraBase r;
     const auto& c = d.Colonna;
-    if (!ProfiloValido(c) || d.fck <= 0 || d.fy <= 0 || d.NumTirafondi < 1 || d.Spessori.empty()) {
+    if (!ProfiloValido(c) || d.fck <= 0 || d.fy <= 0 || d.NumTirafondi < 1 || d.Spessori.empty() ||
+        !(d.FCBulloni >= 1) || !std::isfinite(d.FCBulloni)) {
         RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
     }
@@ -281,7 +282,7 @@ TPiastraBase PiastraBase(const TDatiPiastraBase& d, const TPiastraBaseEsistente*
         RifiutaProgetto(r, e);
         return r;
     }
-    const TAcciaioTirafondi acc = AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe);
+    const TAcciaioTirafondi acc = AcciaioTirafondi(d.Tirafondi, d.Diametro, d.Classe, d.FCBulloni);
     const double Nmin = std::isnan(d.Nmin) ? d.N : std::min(d.Nmin, d.N);
     const double Nt = std::max(-Nmin, 0.0);
     r.Alfa = AlfaAppoggio(d.B, d.L, d.Bs > 0 ? d.Bs : d.B, d.Ls > 0 ? d.Ls : d.L, d.hSupporto);

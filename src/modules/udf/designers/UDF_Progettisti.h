@@ -167,6 +167,13 @@ struct TDatiNervatura {
     double fuSupporto = 430;
     double Da = 0, A = 0;
     double IntaglioSopra = 0, IntaglioSotto = 0, LunghezzaIntaglio = 0;
+    // On a column's web: its flanges' outstand from the web's face, (b -
+    // tw) / 2 (0 on any other face). The bolts' axis runs towards the
+    // flanges, so the socket reaches their nuts only from beyond the
+    // flanges' tips: the bolts must stand out of them by the socket's
+    // radius, else the rib is refused (an extended rib, a long plate with
+    // its own stability, is not designed here).
+    double SporgenzaAli = 0;
     // For the sheet: the primary whose web takes the rib (h 0: a column's
     // face) and the secondary's top below the primary's.
     TProfiloI Principale;
@@ -220,6 +227,11 @@ struct TDatiPiastraBase {
     double hef = 0, hSupporto = 0;
     TTipoTirafondi Tirafondi = TTipoTirafondi::Testa;
     double TauRk = 0;
+    // The anchors of a plate already made, checked in a seismic assessment:
+    // their steel's strengths over the confidence factor of the knowledge
+    // level reached, as the bolts of the existing joints take them (1: a
+    // new plate's anchors, at their class).
+    double FCBulloni = 1;
 };
 struct TPiastraBase : TEsitoProgetto {
     double Spessore = 0, Alfa = 0, fjd = 0, c = 0, Aeff = 0, NRd = 0, VRd = 0;
@@ -305,7 +317,9 @@ std::string MmFoglio(double v);
 // anchor bolt's: (0.44 - 0.0003 fyb) fub As / γM2 (EN 1993-1-8 6.2.2(7)).
 // Tension and shear together: Fv / Fv,Rd + Ft / (1.4 Ft,Rd) <= 1 of a rod
 // (Table 3.4), (Ft / Ft,Rd)² + (Fv / Fv,Rd)² <= 1 of a bar (EN 1992-4
-// 7.2.3.1, steel failure).
+// 7.2.3.1, steel failure). `FC` (>= 1) divides the steel's fy and fu, the
+// anchors of an existing plate in a seismic assessment (the ratio fuk / fyk,
+// and so γMs, unchanged).
 struct TAcciaioTirafondi {
     std::string Descrizione; // "M20 classe 8.8", "Ø20 B450C"
     bool Barra = false;
@@ -313,7 +327,7 @@ struct TAcciaioTirafondi {
     // The ratio of tension Ft and shear Fv together.
     double Interazione(double Ft, double Fv) const;
 };
-TAcciaioTirafondi AcciaioTirafondi(TTipoTirafondi tipo, int diametro, const std::string& classe);
+TAcciaioTirafondi AcciaioTirafondi(TTipoTirafondi tipo, int diametro, const std::string& classe, double FC = 1);
 std::vector<TVerifica> VerificheCalcestruzzoTirafondi(const TDatiCalcestruzzoTirafondi& d);
 TPiastraBase ProgettaPiastraBase(const TDatiPiastraBase& d);
 
@@ -1334,6 +1348,16 @@ struct TSovrapposizioneBullonata : TEsitoProgetto {
     double A = 0, Anet = 0, NtRd = 0;
     std::vector<TBulloneSovrapposto> Bulloni;
     std::string Parziale;
+    // The T-stub of one bolt (EN 1993-1-8 6.2.4) of each flange the bolts
+    // pull apart, of the bolt whose ratio governs it: m, e, n, leff, its
+    // FT,Rd, that bolt's pull F and its prying force Q; the support's all
+    // 0 when its web is not given. `ForzaLeva` the largest Q of any bolt,
+    // the one its punching and its shear with tension take.
+    struct TTStubLeva {
+        double m = 0, e = 0, n = 0, leff = 0, FTRd = 0, F = 0, Q = 0;
+    };
+    TTStubLeva LevaArcareccio, LevaAppoggio;
+    double ForzaLeva = 0;
 };
 TSovrapposizioneBullonata ProgettaSovrapposizioneBullonata(const TDatiSovrapposizioneBullonata& d);
 

@@ -832,6 +832,20 @@ bool RelazioneSovrapposizioneBullonata(const std::filesystem::path& file, const 
              F(p.FtEd / 1e3) + " kN (Ft,Rd " + F(p.FtRd / 1e3) + " kN, Bp,Rd " + F(p.BpRd / 1e3) +
              " kN); arcareccio: area " + F(p.A, 0) + " mm², netta " + F(p.Anet, 0) + " mm², Nt,Rd " +
              F(p.NtRd / 1e3) + " kN");
+        // The flanges the bolts pull apart: each one's T-stub of the bolt
+        // that governs it, with its own lengths (EN 1993-1-8 Table 6.2).
+        const auto tstub = [](const std::string& ala, const TSovrapposizioneBullonata::TTStubLeva& t) {
+            return ala + ": m = " + Mm(t.m) + " mm, e = " + Mm(t.e) + " mm, n = " + Mm(t.n) + " mm, leff = " +
+                   Mm(t.leff) + " mm, FT,Rd = " + F(t.FTRd / 1e3) + " kN per il bullone più tirato (" +
+                   F(t.F / 1e3) + " kN), forza di leva Q = " + F(t.Q / 1e3) + " kN";
+        };
+        if (p.LevaArcareccio.leff > 0)
+            Riga("Ali tirate dai bulloni, per ciascun bullone un T-stub (EN 1993-1-8 6.2.4, n = min(e; 1,25 m), leff "
+                 "= min(2 π m; 4 m + 1,25 e; passo lungo l'anima), Q = (F m - Mpl,Rd) / n): " +
+                 tstub("ala dell'arcareccio", p.LevaArcareccio) +
+                 (p.LevaAppoggio.leff > 0 ? "; " + tstub("ala della trave d'appoggio", p.LevaAppoggio)
+                                          : std::string("; ala della trave d'appoggio non verificata (anima non data)")) +
+                 "; forza di leva massima aggiunta alla trazione del bullone " + F(p.ForzaLeva / 1e3) + " kN");
     }
     Verifiche(p, VerificataInParte(p.Parziale));
     return true;

@@ -222,6 +222,9 @@ enum TCodiceErrore : int {
     // A rib's bolts too near the support's face and its welds for the
     // socket that tightens them.
     ERR_SpazioChiaveNervatura = 56,
+    // A rib on a column's web whose bolts stand between the column's
+    // flanges, where the socket does not reach them along their axis.
+    ERR_SpazioChiaveAliColonna = 57,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);
 // The Italian text of a code.

@@ -123,8 +123,10 @@ void AliTirate(const TDatiSovrapposizioneBullonata& d, const TBullone& b, bool u
         const auto& c = q.Bulloni[i];
         const TTStub ta = tstub(mA, eA, passo(i, true), d.tArcareccio, d.fyArcareccio);
         const double ra = ta.FTRd > 0 ? c.Ft / ta.FTRd : 1e9;
-        if (ra > rA)
+        if (ra > rA) {
             rA = ra, FA = c.Ft, RA = ta.FTRd;
+            q.LevaArcareccio = {ta.m, ta.e, std::min(ta.e, 1.25 * ta.m), ta.leff, ta.FTRd, c.Ft, leva(ta, c.Ft)};
+        }
         double Q = leva(ta, c.Ft);
         if (appoggio) {
             const double dx = std::abs(c.x - centro);
@@ -132,10 +134,13 @@ void AliTirate(const TDatiSovrapposizioneBullonata& d, const TBullone& b, bool u
                                     c.x < centro ? c.x : d.bAppoggio - c.x, passo(i, false), d.tAppoggio,
                                     d.fyAppoggio);
             const double rs = ts.FTRd > 0 ? c.Ft / ts.FTRd : 1e9;
-            if (rs > rS)
+            if (rs > rS) {
                 rS = rs, FS = c.Ft, RS = ts.FTRd;
+                q.LevaAppoggio = {ts.m, ts.e, std::min(ts.e, 1.25 * ts.m), ts.leff, ts.FTRd, c.Ft, leva(ts, c.Ft)};
+            }
             Q = std::max(Q, leva(ts, c.Ft));
         }
+        q.ForzaLeva = std::max(q.ForzaLeva, Q);
         const double B = c.Ft + Q;
         Bmax = std::max(Bmax, B);
         interazione = std::max(interazione, c.Fv / q.FvRd + B / (1.4 * q.FtRd));

@@ -634,9 +634,8 @@ struct TDatiAppoggioLegno {
     // timber beam's distance between its own supports.
     TSupportoAppoggio Supporto = TSupportoAppoggio::LegnoColonna;
     double fkSupporto = 0, GammaMSupporto = 1.45, l1Supporto = 0;
-    // The steel of the shoe (EN 1993-1-1). `GammaM0` is the field the
-    // designer's file keeps at its place; the design takes the code's
-    // factor (`GammaM0()`), a stored value never overriding it.
+    // The steel of the shoe (EN 1993-1-1) and its γM0 as the designer's
+    // file keeps it (`GammaM0Scarpa`: 0, not given, the code's).
     double tPiastra = 8, fyPiastra = 275, GammaM0 = 1.05;
     // The back plate's face to the centre of the seat's contact.
     double Leva = 0;
@@ -673,6 +672,10 @@ struct TDatiAppoggioLegno {
     bool ConPiastraCls = false;
     TDatiPiastraBaseLegno PiastraCls;
 };
+// The γM0 a shoe's steel is checked with: the one its record keeps, never
+// below the code's (`GammaM0()`, the least the code allows), the code's
+// where the record keeps none (0, or a value that is not a factor).
+double GammaM0Scarpa(const TDatiAppoggioLegno& d);
 // Whether a shoe's fixing bolts run through a main beam (across its grain)
 // rather than a column.
 bool FissaggioSuTrave(const TDatiUnioneLegno& f);

@@ -519,6 +519,48 @@ TEST(UdfDesigners, NervaturaSpazioPerLaChiave)
     }
 }
 
+// A rib on a column's web: the socket comes along the bolts' axis, square
+// to the column's flanges, and reaches the nuts only past the flanges' tips
+// (riferimenti/nervatura_chiave.py). On a HEB 200's web (outstand 95.5)
+// the default M20 rib's bolts stand 50 from the web against 116.475 needed:
+// refused by name, nothing designed; with the beam's end 80 clear (bolts at
+// 120) designed; beside a 29 mm outstand 50 against 49.975: designed; off a
+// column's web (outstand 0) as before; a negative outstand is bad data.
+TEST(UdfDesigners, NervaturaSullAnimaDellaColonnaOltreLeAli)
+{
+    const struct {
+        double sporgenza, gioco, stanza;
+        int errore;
+    } casi[] = {{95.5, 10, 116.475, ERR_SpazioChiaveAliColonna},
+                {95.5, 80, 116.475, ERR_Nessuno},
+                {29, 10, 49.975, ERR_Nessuno},
+                {0, 10, 0, ERR_Nessuno},
+                {-1, 10, 0, ERR_DatiNonValidi}};
+    for (const auto& k : casi) {
+        if (k.stanza > 0)
+            EXPECT_NEAR(k.sporgenza + DiametroBussola(Bullone(20, "8.8")) / 2, k.stanza, 1e-9);
+        TDatiNervatura d;
+        d.Trave = Ipe300();
+        d.V = 40e3, d.tSupporto = 9.0;
+        d.SporgenzaAli = k.sporgenza, d.Gioco = k.gioco;
+        const auto p = ProgettaNervatura(d);
+        EXPECT_EQ(p.Errore, k.errore) << k.sporgenza << " " << k.gioco << ": " << p.Messaggio;
+        EXPECT_EQ(p.Verificato(), k.errore == ERR_Nessuno) << k.sporgenza << " " << k.gioco;
+        if (k.errore == ERR_Nessuno) {
+            EXPECT_NEAR(p.Larghezza, k.gioco + 2 * 40, 1e-9);
+        } else {
+            EXPECT_TRUE(p.Verifiche.empty());
+            EXPECT_TRUE(p.Parti.Piastre.empty());
+        }
+        if (k.errore == ERR_SpazioChiaveAliColonna) {
+            EXPECT_EQ(p.Messaggio, "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, "
+                                   "dove la chiave a bussola non li raggiunge lungo il loro asse: a 50 mm "
+                                   "dall'anima, con le ali sporgenti 95,5 mm, ne servono almeno 116,48 (raggio della "
+                                   "bussola 20,98 mm); una nervatura estesa oltre le ali va progettata a parte");
+        }
+    }
+}
+
 TEST(UdfDesigners, FlangiaEstesa)
 {
     TDatiFlangia d;
@@ -3863,6 +3905,47 @@ TEST(UdfDesigners, ArcarecciSovrappostiBullonatiEffettoLeva)
         EXPECT_NEAR(p.Verifiche[9].Rapporto(), k.interazione, 5e-6);
         EXPECT_EQ(p.Parziale.find("effetto leva"), std::string::npos) << p.Parziale;
     }
+    // At 30 kN each flange's T-stub of the bolt that governs it, and the
+    // report that lists them with their lengths: the purlin's m 8.2, e 16,
+    // n 10.25, leff 51.52 (2 π m), FT,Rd 32.66 kN, no prying; the support's
+    // m 26.675, e = n = 32.775, leff 32 (the spacing), 17.99 kN, Q 0.99 kN;
+    // the most pulled bolt 10.21 kN.
+    d.V = 30e3;
+    const auto p = ProgettaSovrapposizioneBullonata(d);
+    ASSERT_TRUE(p.Progettato) << p.Messaggio;
+    const struct {
+        const TSovrapposizioneBullonata::TTStubLeva& t;
+        double m, e, n, leff, FTRd, Q;
+    } stub[] = {{p.LevaArcareccio, 8.2, 16.0, 10.25, 51.52, 32.66, 0.0},
+                {p.LevaAppoggio, 26.675, 32.775, 32.775, 32.0, 17.99, 0.99}};
+    for (const auto& k : stub) {
+        EXPECT_NEAR(k.t.m, k.m, 5e-3);
+        EXPECT_NEAR(k.t.e, k.e, 5e-3);
+        EXPECT_NEAR(k.t.n, k.n, 5e-3);
+        EXPECT_NEAR(k.t.leff, k.leff, 5e-3);
+        EXPECT_NEAR(k.t.FTRd / 1e3, k.FTRd, 5e-3);
+        EXPECT_NEAR(k.t.Q / 1e3, k.Q, 5e-3);
+        EXPECT_NEAR(k.t.F / 1e3, 10.21, 5e-3);
+    }
+    EXPECT_NEAR(p.ForzaLeva / 1e3, 0.99, 5e-3);
+    const fs::path dir = Cartella();
+    ASSERT_TRUE(RelazioneSovrapposizioneBullonata(dir / "arcareccio_leva.rtf", d, p));
+    const auto rel = Paragrafi(dir / "arcareccio_leva.rtf");
+    for (const char* t : {"Ali tirate dai bulloni, per ciascun bullone un T-stub (EN 1993-1-8 6.2.4",
+                          "ala dell'arcareccio: m = 8,2 mm, e = 16 mm, n = 10,25 mm, leff = 51,52 mm, FT,Rd = 32,66 "
+                          "kN per il bullone più tirato (10,21 kN), forza di leva Q = 0,00 kN",
+                          "leff = 32 mm, FT,Rd = 17,99 kN per il bullone più tirato (10,21 kN), forza di leva Q = 0,99 kN",
+                          "forza di leva massima aggiunta alla trazione del bullone 0,99 kN"})
+        EXPECT_TRUE(Contiene(rel, t)) << t;
+    // Without the support's web its flange is named unchecked.
+    auto senza = d;
+    senza.twAppoggio = 0;
+    const auto q = ProgettaSovrapposizioneBullonata(senza);
+    ASSERT_TRUE(q.Progettato) << q.Messaggio;
+    EXPECT_DOUBLE_EQ(q.LevaAppoggio.leff, 0);
+    ASSERT_TRUE(RelazioneSovrapposizioneBullonata(dir / "arcareccio_leva_senza.rtf", senza, q));
+    EXPECT_TRUE(Contiene(Paragrafi(dir / "arcareccio_leva_senza.rtf"),
+                         "ala della trave d'appoggio non verificata (anima non data)"));
 }
 
 // Purlins lapped over their support and bolted (riferimenti/
@@ -4606,6 +4689,58 @@ TEST(UdfDesigners, PiastraDiBaseEsistenteTutteLeVerifiche)
     const auto t = VerificaPiastraBase(trazione, 12, 3, 3);
     EXPECT_TRUE(t.Calcolata) << t.Messaggio;
     EXPECT_TRUE(t.Soddisfatta()) << t.Governante;
+}
+
+// The anchors of the plate of PiastraDiBaseEsistenteTutteLeVerifiche at
+// that step (tirafondi_esistenti_fc.py): an existing plate's anchors take
+// their steel over the knowledge level's FC as the existing bolts do, a
+// threaded rod and a hooked bar alike; the uplift stays with the plate's
+// bending. A new design keeps them at their class, and a factor below 1
+// is refused.
+TEST(UdfDesigners, TirafondiEsistentiSulFattoreDiConfidenza)
+{
+    TDatiPiastraBase b;
+    b.Colonna = Heb200();
+    b.N = 500e3, b.Nmin = -130e3, b.V = 80e3, b.Bs = b.Ls = 1200, b.hSupporto = 1000, b.hef = 400;
+    const struct {
+        TTipoTirafondi tipo;
+        double FC, sollevamento, taglio, interazione, FtRd, FvRd;
+    } casi[] = {{TTipoTirafondi::Testa, 1.0, 1.1490, 0.5143, 0.6788, 141120.0, 38886.4},
+                {TTipoTirafondi::Testa, 1.35, 1.1490, 0.5783, 0.8003, 104533.3, 34586.3},
+                {TTipoTirafondi::Uncinato, 1.0, 1.1490, 0.6196, 0.5090, 91875.0, 32281.2},
+                {TTipoTirafondi::Uncinato, 1.35, 1.1490, 0.7503, 0.7910, 68055.6, 26656.0}};
+    for (const auto& k : casi) {
+        const auto acc = AcciaioTirafondi(k.tipo, 20, "8.8", k.FC);
+        EXPECT_NEAR(acc.FtRd, k.FtRd, 0.5) << k.FC;
+        EXPECT_NEAR(acc.FvRd, k.FvRd, 0.5) << k.FC;
+        auto q = b;
+        q.Tirafondi = k.tipo;
+        q.FCBulloni = k.FC;
+        const auto v = VerificaPiastraBase(q, 12, 3, 3);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        const auto rapporto = [&](const std::string& nome) {
+            for (const auto& c : v.Verifiche)
+                if (c.Nome == nome)
+                    return c.Rapporto();
+            ADD_FAILURE() << nome;
+            return 0.0;
+        };
+        EXPECT_NEAR(rapporto("Sollevamento: tirafondi e flessione della piastra"), k.sollevamento, 5e-4) << k.FC;
+        EXPECT_NEAR(rapporto("Taglio (attrito e tirafondi)"), k.taglio, 5e-4) << k.FC;
+        EXPECT_NEAR(rapporto("Tirafondi a taglio e trazione"), k.interazione, 5e-4) << k.FC;
+    }
+    // The design of a new plate: the anchors at their class.
+    auto nuova = b;
+    nuova.Nmin = -100e3, nuova.V = 50e3;
+    const auto p = ProgettaPiastraBase(nuova);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    EXPECT_DOUBLE_EQ(p.Spessore, 12);
+    for (const double fc : {0.8, 0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        auto q = b;
+        q.FCBulloni = fc;
+        EXPECT_FALSE(VerificaPiastraBase(q, 12, 3, 3).Calcolata) << fc;
+        EXPECT_FALSE(ProgettaPiastraBase(q).Progettato) << fc;
+    }
 }
 
 } // namespace udf_designers

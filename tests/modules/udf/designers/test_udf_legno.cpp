@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 #include "modules/udf/designers/UDF_UnioniLegno.h"
 #include "platform/vantor/RtfLettura.h"
@@ -1658,24 +1660,63 @@ TEST(UdfLegno, CalcolateOppureSoloElencate)
     EXPECT_TRUE(w[0].DaVerificare);
 }
 
-// A shoe's steel takes the code's γM0, whatever factor a designer's file
-// kept for it (riferimenti/scarpe_appoggi_legno.py, kind 05: GL24h 120 x
-// 240 on a seat 110 mm, V 15 kN, S275 8 mm): the seat's bending 0.48812,
-// each flap's shear resistance 290324.71 N, under NTC 2018 and under the
-// Eurocodes with the Italian annex alike.
-TEST(UdfLegno, ScarpaColCoefficienteDellaNormativa)
+// A shoe's steel takes the γM0 its designer's file keeps, never below the
+// code's (scarpa_gamma_m0.py, kind 05 of scarpe_appoggi_legno.py: GL24h
+// 120 x 240 on a seat 110 mm, V 15 kN, S275 8 mm): none kept (0, an old
+// file's), the code's 1.05, 1.00 raised to it: the seat's bending 0.48812,
+// each flap's shear resistance 290324.71 N; 1.30 kept: 0.60434, 234493.03
+// N; under NTC 2018 and under the Eurocodes with the Italian annex alike.
+// Kept through the file, a layout older than today's read alike.
+TEST(UdfLegno, ScarpaColCoefficienteSalvatoMaiSottoLaNormativa)
 {
     TDatiAppoggioLegno s;
     s.Scarpa = true;
+    s.TipoUnione = 5, s.Identificativo = "Nodo P=1 F=1 A=3";
     s.b = 120, s.h = 240, s.l = 110, s.bContatto = 120, s.l1 = 5000, s.Lamellare = true;
     s.V = 15e3, s.Leva = 10 + 110 / 2.0;
-    for (const double salvato : {1.05, 1.30, 1.0})
+    const struct {
+        double salvato, gamma, flessione, taglio;
+    } casi[] = {{0.0, 1.05, 0.48812, 290324.71},
+                {1.05, 1.05, 0.48812, 290324.71},
+                {1.0, 1.05, 0.48812, 290324.71},
+                {-1.0, 1.05, 0.48812, 290324.71},
+                {1.30, 1.30, 0.60434, 234493.03}};
+    const fs::path lavoro = fs::path(MOVRA_TEST_TMP) / "udf_legno_scarpa_gamma";
+    for (const auto& k : casi)
         for (const auto norma : {vantor::TNormativa::DM2018, vantor::TNormativa::Eurocodici}) {
             const TNormaUnioni n(norma);
             auto d = s;
-            d.GammaM0 = salvato;
+            d.GammaM0 = k.salvato;
+            EXPECT_DOUBLE_EQ(GammaM0Scarpa(d), k.gamma) << k.salvato;
             const auto r = VerificaAppoggioLegno(d);
-            EXPECT_NEAR(r.MFondoEd / r.MFondoRd, 0.48812, 5e-6) << salvato;
-            EXPECT_NEAR(r.VAlaRd, 290324.71, 0.01) << salvato;
+            EXPECT_NEAR(r.MFondoEd / r.MFondoRd, k.flessione, 5e-6) << k.salvato;
+            EXPECT_NEAR(r.VAlaRd, k.taglio, 0.01) << k.salvato;
+            if (k.salvato < 0)
+                continue;
+            // Through the file, today's layout and the one before it.
+            for (const bool vecchio : {false, true}) {
+                fs::remove_all(lavoro);
+                ASSERT_EQ(SalvaUnioniLegno(lavoro, {}, {d}), "");
+                if (vecchio) {
+                    const auto file = FileDatiProgettistaLegno(lavoro);
+                    std::ifstream in(file, std::ios::binary);
+                    std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                    in.close();
+                    const std::string oggi = "MOVRA UNIONI LEGNO 15\n";
+                    ASSERT_EQ(testo.rfind(oggi, 0), 0u);
+                    testo.replace(0, oggi.size(), "MOVRA UNIONI LEGNO 14\n");
+                    std::ofstream(file, std::ios::binary) << testo;
+                }
+                std::vector<TDatiUnioneLegno> unioni;
+                std::vector<TDatiAppoggioLegno> appoggi;
+                std::string errore;
+                ASSERT_TRUE(LeggiUnioniLegno(lavoro, unioni, appoggi, errore)) << errore;
+                ASSERT_EQ(appoggi.size(), 1u);
+                EXPECT_DOUBLE_EQ(appoggi[0].GammaM0, k.salvato) << vecchio;
+                const auto l = VerificaAppoggioLegno(appoggi[0]);
+                EXPECT_NEAR(l.MFondoEd / l.MFondoRd, k.flessione, 5e-6) << k.salvato << " " << vecchio;
+                EXPECT_NEAR(l.VAlaRd, k.taglio, 0.01) << k.salvato << " " << vecchio;
+            }
         }
+    fs::remove_all(lavoro);
 }

@@ -136,3 +136,19 @@ for nome, N_, V_ in (("P", 5e3, 8e3), ("Q", 10e3, 16e3)):
     r = giunto(bl, N_, V_, 0.0, 120, (16 - 2.2 - 5.6, 16.0, 6.3), (75.0, 7.1, 15.0, 150.0, 10.7), None)
     atteso("P, Q: purlin's flange", r["rA"], [0.115633, 0.231265], 5e-6)
     atteso("P, Q: support's flange", r["rS"], [0.209956, 0.419912], 5e-6)
+
+# The report's T-stubs of L at V 30 kN, the bolt that governs each flange
+# (all four alike): the purlin's m 8.2, e 16, its other bolt along the web
+# 84.45 away; the support's m = 75 - 32.775 - 7.1/2 - 0.8 x 15, e 32.775,
+# its other bolt along the web 32 away (leff = 32, the spacing).
+ft30 = 30e3 / 4 + 5e3 * 60 * 42.225 / (4 * 42.225 ** 2) + 1e3 * 60 * 16 / (4 * 16 ** 2)
+ta30 = tstub(16 - 2.2 - 5.6, 16.0, 84.45, 6.3)
+ts30 = tstub(75 - 32.775 - 7.1 / 2 - 0.8 * 15, 32.775, 32.0, 10.7)
+for nome, ts, t_ in (("purlin", ta30, 6.3), ("support", ts30, 10.7)):
+    leff = ts["Mpl"] / (0.25 * t_ ** 2 * fy / GM0)
+    atteso("T-stub m", ts["m"], [8.2, 26.675], 5e-3)
+    atteso("T-stub n", ts["n"], [10.25, 32.775], 5e-3)
+    atteso("T-stub leff", leff, [51.52, 32.0], 5e-3)
+    atteso("T-stub FT,Rd (kN)", ts["FT"] / 1e3, [32.66, 17.99], 5e-3)
+    atteso("T-stub Q (kN)", leva(ts, ft30) / 1e3, [0.0, 0.99], 5e-3)
+atteso("L30: the most pulled bolt (kN)", ft30 / 1e3, 10.21, 5e-3)
