@@ -951,7 +951,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // The footing's concrete under its largest ultimate contact pressure, as
     // for the foundation beams.
     if (!d.SoloVerQlim_Pga)
-        out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, ResistenzaSchiacciamentoPlinto(d));
+        out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, ResistenzaSchiacciamentoPlinto(d), d.normativa);
 
     // Settlements under the largest soil pressure of each service family,
     // on the soil column as it is (no partial factors).
