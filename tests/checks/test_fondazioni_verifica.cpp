@@ -1155,6 +1155,12 @@ TEST(FondazioniVerifica, PlintiEsempioSuStratiAncheAlloSLD)
     EXPECT_EQ(run.PortanzaSld.risultato == 0, run.CoeffSicPortanzaSld >= 1);
     EXPECT_NEAR(run.CoeffSicPortanzaSld, run.PortanzaSld.caricoProgetto / run.PortanzaSld.caricoAgente, 0.011);
     EXPECT_GT(run.CoeffSicPortanzaSld, 0.0);
+    // The damage-limit rows are seismic rows: named as the other seismic
+    // rows are, on the seismic γR 2.3 (NTC 2018 Tab. 7.11.II).
+    const auto& esd = run.PortanzaSld.dettaglio.DatiOut_EffettiCin;
+    EXPECT_EQ(esd.InsiemeFattori, static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1));
+    EXPECT_EQ(TestoInsiemeFattoriGeo(esd.InsiemeFattori), "sismica A1+M1");
+    EXPECT_FLOAT_EQ(esd.GammaR, 2.3f);
 
     // A given design pressure: the closed form.
     v.Calc_Port_Da_Strat = false;

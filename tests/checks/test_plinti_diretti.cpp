@@ -12,6 +12,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
+#include "checks/foundations/Plinti_StatiDanno.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "platform/vantor/Flussi.h"
@@ -630,4 +631,93 @@ TEST(PlintiDiretti, ArmaturaEsercizioComeAMano)
     std::memcpy(&ss, R + ris_plinto::SigmaMaxAcciaio_sleRX, 4);
     EXPECT_NEAR(ss, lati[0].sigmaS0, 2e-3);
     EXPECT_EQ(R[ris_plinto::JEsitoFess_Rare + 2], 1);
+}
+
+namespace {
+
+// The 200 × 200 × 60 cm footing of ArmaturaEsercizioComeAMano: 120 000 daN
+// centred in set A1 and a heavier set A2 of 240 000 daN, more than A1 can
+// be, to show whether the structure is designed on it.
+TDatiCalcoloPlinto PlintoConInsiemeA2(vantor::TNormativa normativa, bool conA2)
+{
+    TDatiCalcoloPlinto d;
+    d.normativa = normativa;
+    d.geometria.tipo = 12;
+    d.geometria.Bx = d.geometria.By = 200;
+    d.geometria.Hc = d.geometria.H = 60;
+    d.geometria.pesoProprio = false;
+    d.pilastroX = d.pilastroY = 40;
+    d.famiglie[FamSluA1] = {{120000, 0, 0, 0, 0}};
+    if (conA2)
+        d.famiglie[FamSluA2] = {{240000, 0, 0, 0, 0}};
+    d.famiglie[FamSleR] = {{90000, 0, 0, 0, 0}};
+    d.famiglie[FamSleQp] = {{85000, 0, 0, 0, 0}};
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.Ecm = 314758;
+    d.Es = 2.0e6;
+    d.cop = 5;
+    d.omo = 15;
+    d.taglio.fck = 250;
+    d.taglio.P5 = 1;
+    d.taglio.P6 = 0.5;
+    d.diamMinArm = 12;
+    d.diamMaxArm = 26;
+    d.passoMaxBarre = 30;
+    d.tensioniSle[0] = d.tensioniSle[2] = true;
+    d.fessureSle[2] = true;
+    d.wkLim[2] = 0.3;
+    return d;
+}
+
+} // namespace
+
+// Under NTC 2018 the footing, its concrete under the soil and its socket
+// are designed on set A1 alone; the older codes and the Eurocodes keep set
+// A2 as well. Hand values: tests/checks/riferimenti/insieme_a2_strutturale.py.
+TEST(PlintiDiretti, InsiemeA2FuoriDalProgettoStrutturaleNtc2018)
+{
+    using N = vantor::TNormativa;
+    const struct {
+        N norma;
+        bool a2;
+    } famiglie[] = {{N::DM2018, false}, {N::DM2008, true}, {N::Eurocodici, true}, {N::Norm2, true}};
+    for (const auto& k : famiglie) {
+        EXPECT_TRUE(FamigliaStrutturalePlinto(k.norma, FamSluA1));
+        EXPECT_EQ(FamigliaStrutturalePlinto(k.norma, FamSluA2), k.a2);
+        EXPECT_TRUE(FamigliaStrutturalePlinto(k.norma, FamSldA2));
+    }
+    struct TCaso {
+        N norma;
+        double Ed, Nbicchiere;  // contact pressure daN/cm², socket N daN
+        bool comeSenzaA2;       // the bars those of set A1 alone
+    };
+    const TCaso casi[] = {{N::DM2018, 3.0, 120000, true}, {N::DM2008, 6.0, 240000, false}};
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.norma));
+        const TRisultatiPlinto r = CalcoloPlinto(PlintoConInsiemeA2(c.norma, true));
+        const TRisultatiPlinto solo = CalcoloPlinto(PlintoConInsiemeA2(c.norma, false));
+        ASSERT_TRUE(r.completato) << r.messaggio;
+        ASSERT_TRUE(solo.completato) << solo.messaggio;
+        ASSERT_TRUE(r.famiglie[FamSluA2].eseguita);
+        EXPECT_NEAR(r.famiglie[FamSluA2].pMax, 6.0, 1e-9);  // the run still forms the A2 rows
+        const TRisSchiacc s = SchiacciamentoPlintoDiretto(r, 3.0 * 4, c.norma);
+        EXPECT_NEAR(s.Ed, c.Ed, 1e-9);
+        TDatiBicchiere b;
+        AzioniBicchierePlinto(PlintoConInsiemeA2(c.norma, true), b);
+        EXPECT_NEAR(b.N, c.Nbicchiere, 1e-9);
+        for (const auto* lato : {&r.armaturaX, &r.armaturaY}) {
+            const auto* atteso = lato == &r.armaturaX ? &solo.armaturaX : &solo.armaturaY;
+            ASSERT_TRUE(lato->eseguita);
+            if (c.comeSenzaA2) {
+                EXPECT_EQ(lato->fi, atteso->fi);
+                EXPECT_EQ(lato->n, atteso->n);
+                EXPECT_DOUBLE_EQ(lato->As, atteso->As);
+            } else {
+                EXPECT_GT(lato->As, atteso->As + 1);
+            }
+        }
+    }
 }

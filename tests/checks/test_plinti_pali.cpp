@@ -2423,3 +2423,33 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
         EXPECT_DOUBLE_EQ(FattoreTrasversalePaloInsieme(k.norma, k.tipo, k.insieme), k.gT) << k.tipo << k.insieme;
     EXPECT_EQ(TestoInsiemeFattoriGeo(static_cast<uint8_t>(I::A2M1R2)), "A2+M1+R2");
 }
+
+// The cap of CapoSuPaliComeAMano with a heavier set A2 (260 000 daN centred,
+// 70 625 daN a pile against set A1's 67 375): under NTC 2018 the cap's
+// bending and shear and the piles' crushing stay those of set A1, under
+// NTC 2008 set A2 governs them. Hand values:
+// tests/checks/riferimenti/insieme_a2_strutturale.py.
+TEST(PlintiPali, InsiemeA2FuoriDalProgettoDelCapoNtc2018)
+{
+    struct TCaso {
+        vantor::TNormativa norma;
+        double Md, Vd;
+    };
+    const TCaso casi[] = {{vantor::TNormativa::DM2018, 9528263.88, 67375},
+                          {vantor::TNormativa::DM2008, 9987883.28, 70625}};
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.norma));
+        auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+        d.normativa = c.norma;
+        d.famiglie[FamSluA2] = {{260000, 0, 0, 0, 0}};
+        const auto r = CalcoloPlinto(d);
+        ASSERT_TRUE(r.famiglie[FamSluA2].eseguita);
+        EXPECT_NEAR(r.MdCapo, c.Md, 1.0);
+        EXPECT_DOUBLE_EQ(r.VdCapo, c.Vd);
+        if (c.norma == vantor::TNormativa::DM2018) {
+            EXPECT_NEAR(r.flessioneX.As, 29.1991, 1e-3);
+            ASSERT_TRUE(r.pali.VerNsd.eseguita);
+            EXPECT_NEAR(r.pali.VerNsd.Nsd, 67375, 0.5);
+        }
+    }
+}

@@ -63,7 +63,7 @@ TEST(PlintiStatiDanno, SchiacciamentoSottoLaPressioneMassima)
         SCOPED_TRACE(c.e);
         const TRisultatiPlinto r = CalcoloPlinto(PlintoDanno(c.e));
         ASSERT_TRUE(r.completato) << r.messaggio;
-        const TRisSchiacc s = SchiacciamentoPlintoDiretto(r, c.fcd);
+        const TRisSchiacc s = SchiacciamentoPlintoDiretto(r, c.fcd, vantor::TNormativa::DM2018);
         EXPECT_TRUE(s.Eseguita);
         EXPECT_NEAR(s.Ed, c.pMax, 1e-5);
         EXPECT_NEAR(s.Rcd, c.fcd, 1e-4);
@@ -72,7 +72,7 @@ TEST(PlintiStatiDanno, SchiacciamentoSottoLaPressioneMassima)
     }
     // A calculation that did not end has nothing to crush.
     TRisultatiPlinto fermo;
-    EXPECT_FALSE(SchiacciamentoPlintoDiretto(fermo, 100).Eseguita);
+    EXPECT_FALSE(SchiacciamentoPlintoDiretto(fermo, 100, vantor::TNormativa::DM2018).Eseguita);
 }
 
 TEST(PlintiStatiDanno, SforzoDeiCollegamentiSismici)
@@ -106,7 +106,7 @@ TEST(PlintiStatiDanno, RecordECodiciDelBlocco)
     run.Dati.CollYvalido = true;
     run.Ris = CalcoloPlinto(run.Dati);
     ASSERT_TRUE(run.Ris.completato);
-    run.Schiacciamento = SchiacciamentoPlintoDiretto(run.Ris, 3.0);
+    run.Schiacciamento = SchiacciamentoPlintoDiretto(run.Ris, 3.0, vantor::TNormativa::DM2018);
     run.SpostamentoSld = SpostamentoSldPlinto(1.5, 2.0, true, 3.0, 2.0);
     run.Collegamento = SforzoCollegamentoPlinto(run.Dati, 2, 1, 0.25, 1.2);
     std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);

@@ -792,7 +792,8 @@ struct TRisultatiPlinto {
 };
 
 // The governing actions at the socket (N, T daN, M daN·cm): over the
-// ultimate combinations of sets A1 and A2 the largest |N| of the column
+// ultimate combinations of sets A1 and A2 (of A1 alone where the code
+// designs on it, FamigliaStrutturalePlinto) the largest |N| of the column
 // (the plinth's own body, where the actions hold it, is below the socket), the largest of
 // |Tx|, |Ty| and the largest of |Mx|, |My| (each on its own); the same over
 // each service family (rare, frequent, quasi-permanent).
@@ -847,6 +848,17 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 // `f` (rows from 1) on the geometry of `r`; false when a row has no balance.
 bool FamigliaRighePlinto(const TDatiCalcoloPlinto& d, int f, const std::vector<TAzioneColonna>& azioni,
                          const TRisultatiPlinto& r, TRisFamigliaPlinto& fam);
+
+// Whether the members of a plinth and its piles (footing bars and crushing,
+// socket, cap bending and shear, pile and micropile sections) are designed
+// on family `f`. NTC 2018 §6.4.2.1 and §6.4.3.1 design foundations with
+// approach 2 alone, A1+M1+R3, the structure as the soil: the A2 rows the
+// run still forms there design nothing. The older codes and the Eurocodes
+// (design approach 1, both combinations) keep them.
+constexpr bool FamigliaStrutturalePlinto(vantor::TNormativa normativa, int f)
+{
+    return f != FamSluA2 || normativa != vantor::TNormativa::DM2018;
+}
 
 // The suspension stirrups (mm) the two-pile cap closes round its tie (its
 // sheet's Pos F).

@@ -194,12 +194,15 @@ void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b)
     // A value replaces the kept one only when strictly larger.
     auto massimi = [&](std::initializer_list<int> famiglie, double& N, double& T, double& M) {
         N = T = M = 0;
-        for (const int f : famiglie)
+        for (const int f : famiglie) {
+            if (!FamigliaStrutturalePlinto(d.normativa, f))
+                continue;
             for (const TAzioneColonna& a : d.famiglie[static_cast<std::size_t>(f)]) {
                 N = std::max(N, std::fabs(a.N - a.PesoPlinto));
                 T = std::max({T, std::fabs(a.Tx), std::fabs(a.Ty)});
                 M = std::max({M, 100 * std::fabs(a.Mx), 100 * std::fabs(a.My)});
             }
+        }
     };
     massimi({FamSluA1, FamSluA2}, b.N, b.T, b.M);
     const int sle[3] = {FamSleR, FamSleF, FamSleQp};

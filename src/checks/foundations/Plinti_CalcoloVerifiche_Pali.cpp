@@ -589,7 +589,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         }
     };
     famiglia(FamSluA1, dd.slu, true);
-    famiglia(FamSluA2, dd.slu, true);
+    if (FamigliaStrutturalePlinto(d.normativa, FamSluA2))
+        famiglia(FamSluA2, dd.slu, true);
     // Service stresses (NTC 2018 §4.1.2.2.5): concrete 0.60·fck rare and
     // 0.45·fck quasi-permanent, bars 0.8·fyk rare; the frequent
     // combinations have no stress limit.
@@ -1179,7 +1180,10 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     // The kinematic moments do not depend on the tube's wall (the grouted
     // borehole's stiffness): the wall the check grows carries the same ones.
     auto verificaUltima = [&](TTuboMicropalo& tb) {
-        m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
+        m.slu = VerificaTuboMicropalo(tb,
+                                      FamigliaStrutturalePlinto(d.normativa, FamSluA2) ? azioni({FamSluA1, FamSluA2})
+                                                                                       : azioni({FamSluA1}),
+                                      dp.micropalo.Lb, dp.micropalo.kh, D);
     };
     verificaUltima(tubo);
     if (m.slu.CodiceDati != 0) {
@@ -1382,7 +1386,7 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     std::vector<TCombinazione> comb;
     for (const int f : {FamSluA1, FamSluA2}) {
         const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
-        if (!fam.eseguita)
+        if (!fam.eseguita || !FamigliaStrutturalePlinto(d.normativa, f))
             continue;
         for (std::size_t i = 1; i < fam.caricoPali.size(); ++i) {
             if (fam.caricoPali[i].size() < 2)
@@ -1476,7 +1480,7 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     auto governante = [&](int f) {
         double g = 0;
         const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
-        if (!fam.eseguita)
+        if (!fam.eseguita || !FamigliaStrutturalePlinto(d.normativa, f))
             return g;
         for (std::size_t i = 1; i < fam.caricoPali.size(); ++i)
             for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j)
@@ -1844,7 +1848,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     }
 
     // Compression of the pile's section (NTC 2018 §7.2.5): the largest pile
-    // load of each combination of the two sets against 0.45·fcd·Ac. The
+    // load of each combination of set A1 against 0.45·fcd·Ac. The
     // concrete crushes with no bar yielding first, a brittle mechanism: an
     // existing one of an assessment at fm/(FC·γc).
     const double fcdN = d.fcdFragile > 0 ? d.fcdFragile : d.fcd;
@@ -1853,7 +1857,8 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
         v.Nrd = std::trunc(v.AreaCls * 0.45 * fcdN);
         v.CoeffSic = std::numeric_limits<float>::max();
-        for (const TAzioniPaliFamiglia* a : {&p.slu, &p.a2})
+        // Set A2 designs no section under NTC 2018 (FamigliaStrutturalePlinto).
+        for (const TAzioniPaliFamiglia* a : {&p.slu})
             for (int i = 1; i <= a->conteggio; ++i) {
                 const double N = a->N[i + 1];
                 const double S = N > 0 ? v.Nrd / N : 100;

@@ -602,10 +602,11 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
     r.CodeErrorSleFess = {};
     if (d.metodo != 0)
         return;
-    // The ultimate steel of the two sets.
+    // The ultimate steel of the two sets (of set A1 alone where the code
+    // designs on it).
     double As1 = r.flessioneX.As, As2 = r.flessioneY.As;
     double M1 = 0, M2 = 0;
-    if (MomentiFamigliaPlintoDiretto(d, r, FamSluA2, M1, M2)) {
+    if (FamigliaStrutturalePlinto(d.normativa, FamSluA2) && MomentiFamigliaPlintoDiretto(d, r, FamSluA2, M1, M2)) {
         uint8_t codice = 0;
         const double H = d.geometria.H;
         As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,

@@ -35,12 +35,13 @@ constexpr std::size_t ByteContatto = 1, BytePortanzaSld = 9;
 
 } // namespace
 
-TRisSchiacc SchiacciamentoPlintoDiretto(const TRisultatiPlinto& r, double fcd)
+TRisSchiacc SchiacciamentoPlintoDiretto(const TRisultatiPlinto& r, double fcd, vantor::TNormativa normativa)
 {
     TRisSchiacc s;
     if (!r.completato)
         return s;
-    const double pMax = std::max(r.famiglie[FamSluA1].pMax, r.famiglie[FamSluA2].pMax);
+    const double pA2 = FamigliaStrutturalePlinto(normativa, FamSluA2) ? r.famiglie[FamSluA2].pMax : 0.0;
+    const double pMax = std::max(r.famiglie[FamSluA1].pMax, pA2);
     VerificaSchiacciamentoFondazione(1, s, fcd, 0, std::isfinite(pMax) ? std::max(pMax, 0.0) : 0.0);
     s.Eseguita = true;
     return s;

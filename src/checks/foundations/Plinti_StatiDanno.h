@@ -23,10 +23,11 @@ constexpr uint8_t CodiceSpostamentoResiduoPlinto = 193; // damage-limit residual
 
 // The footing's concrete (design strength `fcd`: the brittle one, the
 // concrete crushes with no bar yielding first) under the largest contact
-// pressure of the ultimate combinations of sets A1 and A2, as the spans of
+// pressure of the ultimate combinations of sets A1 and A2 (A1 alone where
+// `normativa` designs on it, FamigliaStrutturalePlinto), as the spans of
 // the foundation beams are checked: Rcd = fcd, Ed = p max, cs = Rcd/Ed.
 // Not performed (Eseguita false) for a calculation that did not end.
-TRisSchiacc SchiacciamentoPlintoDiretto(const TRisultatiPlinto& r, double fcd);
+TRisSchiacc SchiacciamentoPlintoDiretto(const TRisultatiPlinto& r, double fcd, vantor::TNormativa normativa);
 
 // The axial force the tie beams of a plinth must carry in seismic design
 // (NTC 2018 §7.2.5, D.M. 14/01/2008 §7.2.5): F = f·N·amax/g with N the

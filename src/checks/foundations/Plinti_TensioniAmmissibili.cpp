@@ -72,7 +72,7 @@ void VerificaCapoUnPaloTA(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     std::vector<TComb> comb;
     for (const int f : {FamSluA1, FamSluA2}) {
         const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
-        if (!fam.eseguita)
+        if (!fam.eseguita || !FamigliaStrutturalePlinto(d.normativa, f))
             continue;
         for (std::size_t i = 1; i < fam.caricoPali.size(); ++i) {
             if (fam.caricoPali[i].size() < 2)

@@ -951,7 +951,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // The footing's concrete under its largest ultimate contact pressure, as
     // for the foundation beams.
     if (!d.SoloVerQlim_Pga)
-        out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, ResistenzaSchiacciamentoPlinto(d));
+        out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, ResistenzaSchiacciamentoPlinto(d), d.normativa);
 
     // Settlements under the largest soil pressure of each service family,
     // on the soil column as it is (no partial factors).
@@ -982,11 +982,15 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     // One set of rows with the partial factors it is checked with:
     // `approccio` 4 (A1, M1) or 5 (A2, M2) of the static approach, or the
-    // seismic rows (set A1, M1, the seismic γR).
+    // seismic rows (set A1, M1, the seismic γR). The damage-limit rows are
+    // seismic rows too (`danno`): they keep the factors of their approach,
+    // whose γR under NTC 2018 is the seismic one, and are named as the
+    // other seismic rows are.
     struct TValutazionePortanza {
         const std::vector<TRisultanteBase>* righe;
         int approccio;
         bool sismica;
+        bool danno = false;
     };
     auto portanza = [&](const std::vector<TValutazionePortanza>& valutazioni, int statoLimite,
                         TRisPortanzaPlinto& rLungo, double& csLungo, TRisPortanzaPlinto& rBreve, double& csBreve) {
@@ -1017,11 +1021,12 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             fl.rocciaOEurocodice = d.normativa == vantor::TNormativa::Eurocodici;
             fl.soloApproccio2 = solo2 && italiana;
             fl.sismica = val.sismica;
-            const TInsiemeFattoriGeo insieme = !italiana        ? TInsiemeFattoriGeo::NonRegistrato
-                                               : val.sismica     ? TInsiemeFattoriGeo::SismicoA1M1
-                                               : approccio == 5  ? TInsiemeFattoriGeo::A2M2R2
-                                               : fl.soloApproccio2 ? TInsiemeFattoriGeo::A1M1R3
-                                                                   : TInsiemeFattoriGeo::A1M1R1;
+            const TInsiemeFattoriGeo insieme = !italiana          ? TInsiemeFattoriGeo::NonRegistrato
+                                               : val.sismica        ? TInsiemeFattoriGeo::SismicoA1M1
+                                               : approccio == 5     ? TInsiemeFattoriGeo::A2M2R2
+                                               : val.danno          ? TInsiemeFattoriGeo::SismicoA1M1
+                                               : fl.soloApproccio2  ? TInsiemeFattoriGeo::A1M1R3
+                                                                    : TInsiemeFattoriGeo::A1M1R1;
             const auto& righe = *val.righe;
             for (std::size_t i = 1; i < righe.size(); ++i) {
                 const auto& b = righe[i];
@@ -1120,7 +1125,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                                                                : std::vector<TRisultanteBase>{};
         const auto sldA2 = out.Ris.famiglie[FamSldA2].eseguita ? out.Ris.famiglie[FamSldA2].base
                                                                : std::vector<TRisultanteBase>{};
-        portanza({{&sldA1, 4, false}, {&sldA2, 5, false}}, 1, out.PortanzaSld, out.CoeffSicPortanzaSld,
+        portanza({{&sldA1, 4, false, true}, {&sldA2, 5, false, true}}, 1, out.PortanzaSld, out.CoeffSicPortanzaSld,
                  out.PortanzaSldBreve, out.CoeffSicPortanzaSldBreve);
     }
     // The residual settlement under the damage-limit pressures of set A1, on
