@@ -428,8 +428,10 @@ struct TProspettoNodoLegno {
 // The node's plate in its plane (mm, from the node), one outline holding
 // every group: the convex hull of the node, of the joint's own group's
 // plate from the node (past its last fasteners by the plate's end
-// distance, across its rows by its edge distance) and of each brace's
-// from its cut, short of the support's face where it is fixed there.
+// distance, across its rows by its edge distance), of each brace's from
+// its cut and of a column's dowels (a support's side: its end distance
+// before its first line of holes too), short of the support's face where
+// it is fixed there.
 std::vector<std::array<double, 2>> SagomaPiastraNodoLegno(const TProspettoNodoLegno& v);
 // The node's elevation on an A4 sheet (NAME.dxf) at the scale that fits:
 // the members' outlines, the plate's outline (the convex hull of the
