@@ -301,6 +301,9 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
     return "";
 }
 
+const char* const TestoPiastraPerGruppi =
+    "(per rettangoli dei gruppi: sagoma della piastra del nodo non ricostruibile, peso indicativo)";
+
 bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDistintaUnioniLegno& r,
                               std::string& errore, const TUdf_Dati* modello)
 {
@@ -481,6 +484,14 @@ bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDist
                 continue;
             prg::PartiGruppoLegno(x, parti, !(nodo && sullaPiastra));
         }
+        // Groups sharing one plate whose node's outline cannot be built
+        // (the joint not found in the model, the other beam's side through
+        // the column not designed): a rectangle each, laid over each other
+        // and short of the outline's corners, so neither the plate's size
+        // nor a bound of it: the row says so.
+        if (!nodo && u.AcciaioLegno && (!brace.empty() || (colonna && proprio)))
+            for (auto& x : parti.Acciaio.Piastre)
+                x.Nome += " " + std::string(TestoPiastraPerGruppi);
         aggiungi(parti);
     }
     for (const auto& pl : piastre) {

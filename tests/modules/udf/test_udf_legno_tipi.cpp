@@ -714,6 +714,8 @@ TEST(UdfLegnoTipi, PiastraDelNodoNelComputoUnaVolta)
     for (const auto& x : r.Parti.Piastre)
         rettangoli += x.Peso();
     ASSERT_EQ(r.Parti.Piastre.size(), 2u);
+    for (const auto& x : r.Parti.Piastre)
+        EXPECT_NE(x.Nome.find(TestoPiastraPerGruppi), std::string::npos) << x.Nome;
     EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 4.3573152, 1e-6);
     EXPECT_NEAR(r.Parti.Piastre[1].PesoUnitario, 5.2733644, 1e-6);
     EXPECT_NEAR(rettangoli - pn.PesoUnitario, 1.5705683, 1e-6);
@@ -812,6 +814,7 @@ TEST(UdfLegnoTipi, PiastraNellaColonnaNelComputoUnaVolta)
     EXPECT_EQ(r.Parti.Piastre[0].Dimensioni, "sagomata, ingombro 398 x 196");
     EXPECT_EQ(r.Parti.Piastre[0].Numero, 1);
     EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 4.6833728, 1e-7);
+    const double sagoma = r.Parti.Piastre[0].PesoUnitario;
     EXPECT_EQ(spinotti(r), trave.PerRiga * trave.Righe + col.PerRiga * col.Righe);
     // The same outline the node's sheet draws, the column's group on it.
     prg::TProspettoNodoLegno v;
@@ -845,6 +848,13 @@ TEST(UdfLegnoTipi, PiastraNellaColonnaNelComputoUnaVolta)
     ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err)) << err;
     ASSERT_EQ(r.Parti.Piastre.size(), 2u);
     EXPECT_NEAR(peso(r), 4.6667936, 1e-7);
+    // Both rows say they are neither the plate's weight nor a bound of it
+    // (here short of the outline's).
+    EXPECT_NEAR(peso(r) - sagoma, -0.0165792, 1e-7);
+    for (const auto& x : r.Parti.Piastre)
+        EXPECT_NE(x.Nome.find(TestoPiastraPerGruppi), std::string::npos) << x.Nome;
+    EXPECT_EQ(r.Parti.Piastre[0].Nome, std::string("Piastra inserita ") + TestoPiastraPerGruppi);
+    EXPECT_EQ(r.Parti.Piastre[1].Nome, std::string("Piastra inserita, lato del supporto ") + TestoPiastraPerGruppi);
     // Through the column into both beams: each beam's side lays out the
     // column's dowels for both forces, one set in the column.
     prg::TDatiUnioneLegno a, ca, b, cb;
@@ -861,6 +871,14 @@ TEST(UdfLegnoTipi, PiastraNellaColonnaNelComputoUnaVolta)
     EXPECT_EQ(ca.Righe, 2);
     EXPECT_DOUBLE_EQ(ca.Distanze.a1, 60);
     EXPECT_EQ(spinotti(r), a.PerRiga * a.Righe + b.PerRiga * b.Righe + ca.PerRiga * ca.Righe);
+    // The other beam's side not designed: the plate's outline is not
+    // known, its groups' rectangles are named so, even with the model.
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, {a, ca}), "");
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err, &d)) << err;
+    ASSERT_EQ(r.Parti.Piastre.size(), 2u);
+    for (const auto& x : r.Parti.Piastre)
+        EXPECT_NE(x.Nome.find(TestoPiastraPerGruppi), std::string::npos) << x.Nome;
+    EXPECT_EQ(spinotti(r), a.PerRiga * a.Righe + ca.PerRiga * ca.Righe);
     if (!std::getenv("MOVRA_TIENI_PROVE"))
         std::filesystem::remove_all(dir);
 }

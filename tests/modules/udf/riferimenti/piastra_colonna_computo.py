@@ -87,3 +87,5 @@ xs, zs = [x for x, _ in s14], [z for _, z in s14]
 atteso("ingombro lungo x (14)", max(xs) - min(xs), 708.0, 1e-9)
 atteso("ingombro lungo z (14)", max(zs) - min(zs), 196.0, 1e-9)
 atteso("piastra del nodo (14, kg)", kg(area(s14)), 8.7146304, 1e-7)
+# The rectangles are short of the outline here: no bound of it.
+atteso("rettangoli meno la sagoma (01, kg)", r_trave + r_col - p01, -0.0165792, 1e-7)
