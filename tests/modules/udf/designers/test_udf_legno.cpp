@@ -950,12 +950,17 @@ TEST(UdfLegno, DisegnoScarpaEAppoggio)
         const char* nome;
         TDatiAppoggioLegno dati;
         size_t fori;
+        // The fillets drawn solid in their corners (the flaps on the seat in
+        // section; a shoe's seat under its back plate too) and the throat
+        // on each side of each joint's symbol (ISO 2553: a shoe's flaps on
+        // the seat, flaps and seat on the back plate; a bearing's flaps).
+        size_t cordoni, gole;
         std::vector<std::string> quote;
     } casi[] = {
-        {"Scarpa", s, 2,
+        {"Scarpa", s, 2, 5, 6,
          {"10", "110", "84", "60", "20", "120", "8", "240",
           "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
-        {"Appoggio", a, 0, {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
+        {"Appoggio", a, 0, 4, 2, {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
     };
     for (const auto& c : casi) {
         const auto r = VerificaAppoggioLegno(c.dati);
@@ -965,6 +970,11 @@ TEST(UdfLegno, DisegnoScarpaEAppoggio)
         std::ifstream in(fogli[0], std::ios::binary);
         const std::string t{std::istreambuf_iterator<char>(in), {}};
         EXPECT_EQ(Conta(t, "\nCIRCLE\r\n") + Conta(t, "\nCIRCLE\n"), c.fori) << c.nome;
+        EXPECT_EQ(Conta(t, "\nHATCH\r\n") + Conta(t, "\nHATCH\n"), c.cordoni) << c.nome;
+        EXPECT_EQ(Conta(t, "\na3\r\n") + Conta(t, "\na3\n"), c.gole) << c.nome;
+        // Each on the welds' layer.
+        for (auto k = t.find("\nHATCH\n"); k != std::string::npos; k = t.find("\nHATCH\n", k + 1))
+            EXPECT_EQ(t.compare(t.find("\n8\n", k), 12, "\n8\nSALDATURE"), 0) << c.nome;
         for (const auto& q : c.quote)
             EXPECT_NE(t.find("\n" + q + "\n"), std::string::npos) << c.nome << " " << q;
         const auto esito = controllo_dxf::Controlla(fogli[0]);
