@@ -724,7 +724,9 @@ TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d);
 // under the shear, a bearing's under N along it, the uplift across it and
 // N's moment at half the member's depth; the seat on the back plate as
 // the flaps on it. The throat the most loaded line needs in whole mm, at
-// least 3 (4.5.2), at most 0.7 of the plate (a larger one fails).
+// least 3 (4.5.2), at most 0.7 of the plate (a larger one fails). Of
+// another steel the fillets are not sized and their check is named as not
+// made: the shoe or bearing does not pass.
 void SaldatureAppoggioLegno(const TDatiAppoggioLegno& d, TAppoggioLegno& r);
 // The report of a shoe or bearing: data, checks and the outcome, verified
 // in part when the fixing is left.

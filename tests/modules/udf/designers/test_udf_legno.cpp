@@ -914,11 +914,22 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
             << c.nome;
     }
     // A steel whose fu the check does not know: not sized, named by the
-    // bill.
+    // bill, and the shoe does not pass on the checks it made.
     auto x = s;
     x.fyPiastra = 300;
     const auto r = VerificaAppoggioLegno(x);
     EXPECT_DOUBLE_EQ(r.GolaSaldature, 0);
+    EXPECT_FALSE(r.Verificato());
+    const auto nc = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& v) { return !v.Calcolata; });
+    ASSERT_NE(nc, r.Verifiche.end());
+    EXPECT_EQ(nc->Nome, "Saldature d'angolo della scarpa non calcolate (acciaio fy 300 N/mm² non previsto: da "
+                        "verificare a parte)");
+    EXPECT_EQ(std::count_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& v) { return !v.Calcolata; }), 1);
+    {
+        auto y = s;
+        y.fyPiastra = 355;
+        EXPECT_TRUE(VerificaAppoggioLegno(y).Verificato());
+    }
     TPartiUnioneLegno p;
     PartiAppoggioLegno(x, r, p);
     EXPECT_TRUE(p.Acciaio.Saldature.empty());
