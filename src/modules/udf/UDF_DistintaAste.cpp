@@ -301,6 +301,9 @@ const char* NomeConnettoreDistinta(progettisti::TConnettoreLegno c)
     return "";
 }
 
+const char* const TestoPiastraPerGruppi =
+    "(per rettangoli dei gruppi: sagoma della piastra del nodo non ricostruibile, peso indicativo)";
+
 bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDistintaUnioniLegno& r,
                               std::string& errore, const TUdf_Dati* modello)
 {
@@ -390,19 +393,36 @@ bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDist
                 v.push_back(conEsito(unioni[k]));
         return v;
     };
+    // A column's side (its dowels through the column) on the joint's
+    // plate slotted into it.
+    const auto supportoDi = [&](const TGruppiUnione& g) -> const prg::TDatiUnioneLegno* {
+        for (const std::size_t k : g.Seguono)
+            if (unioni[k].LatoSupporto && unioni[k].AcciaioLegno && unioni[k].Piastra == prg::TPiastraLegno::Interna)
+                return &unioni[k];
+        return nullptr;
+    };
+    const auto stessaDisposizione = [](const prg::TDatiUnioneLegno& a, const prg::TDatiUnioneLegno& b) {
+        return a.Connettore == b.Connettore && Uguali(a.d, b.d) && Uguali(a.fuk, b.fuk) && a.PerRiga == b.PerRiga &&
+               a.Righe == b.Righe && a.Gruppi == b.Gruppi && Uguali(a.t1, b.t1);
+    };
     // The plate through a column into the other beam is weighed with the
-    // first of the two joints.
+    // first of the two joints, and the column's dowels both beams' sides
+    // lay out for the two forces together are one set, counted once.
     std::vector<bool> pesata(gruppi.size());
+    std::vector<const prg::TDatiUnioneLegno*> supportoPesato(gruppi.size(), nullptr);
     for (std::size_t i = 0; i < gruppi.size(); ++i) {
         const auto& g = gruppi[i];
         const auto& u = unioni[g.Unione];
         const auto* p = posizione(u);
         prg::TPartiUnioneLegno parti;
-        // Braces' groups on the joint's plate: one plate, as the node's
-        // sheet draws it, holding them all.
+        // Braces' groups and a timber column's dowels on the joint's
+        // plate: one plate, as the node's sheet draws it, holding them all.
         const auto brace = controventi(g);
+        const auto* proprio = supportoDi(g);
         bool nodo = pesata[i];
-        if (!nodo && u.AcciaioLegno && p && !brace.empty()) {
+        bool supportoNelNodo = nodo && supportoPesato[i];
+        const bool colonna = u.TipoUnione == UNI_UdfLE_01 || u.TipoUnione == UNI_UdfLE_14;
+        if (!nodo && u.AcciaioLegno && p && (!brace.empty() || (colonna && proprio))) {
             TLatoOppostoProspetto opposto;
             std::size_t altra = gruppi.size();
             if (u.TipoUnione == UNI_UdfLE_14)
@@ -414,17 +434,25 @@ bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDist
                         altra = j;
                     }
                 }
+            const auto* sostegno = proprio ? proprio : altra < gruppi.size() ? supportoDi(gruppi[altra]) : nullptr;
+            std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno> lato;
+            if (colonna && sostegno)
+                lato = conEsito(*sostegno);
             prg::TProspettoNodoLegno v;
             if (ProspettoNodoUnioneLegno(*modello, *p, u, conEsito(u).second, brace, v,
-                                         altra < gruppi.size() ? &opposto : nullptr)) {
+                                         altra < gruppi.size() ? &opposto : nullptr,
+                                         colonna && sostegno ? &lato : nullptr)) {
                 const auto sagoma = prg::SagomaPiastraNodoLegno(v);
                 parti.Acciaio.Piastra(u.Piastra == prg::TPiastraLegno::Interna ? "Piastra inserita del nodo"
                                                                                : "Piastra esterna del nodo",
                                       u.fyPiastra, u.SpessorePiastra, sagoma,
                                       u.Piastra == prg::TPiastraLegno::DueEsterne ? 2 : 1);
                 nodo = true;
-                if (altra < gruppi.size())
+                supportoNelNodo = colonna && sostegno;
+                if (altra < gruppi.size()) {
                     pesata[altra] = true;
+                    supportoPesato[altra] = supportoNelNodo ? sostegno : nullptr;
+                }
             }
         }
         // A plate whose length past its member's end is not known, and
@@ -448,8 +476,22 @@ bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDist
         // The braces' groups on the node's plate add their fasteners;
         // the support's side keeps its own plate.
         prg::PartiGruppoLegno(u, parti, !nodo);
-        for (const std::size_t k : g.Seguono)
-            prg::PartiGruppoLegno(unioni[k], parti, !(nodo && unioni[k].Controvento > 0));
+        for (const std::size_t k : g.Seguono) {
+            const auto& x = unioni[k];
+            const bool sullaPiastra = x.Controvento > 0 || (x.LatoSupporto && supportoNelNodo && &x == supportoDi(g));
+            if (x.LatoSupporto && supportoNelNodo && supportoPesato[i] && supportoPesato[i] != &x &&
+                stessaDisposizione(*supportoPesato[i], x))
+                continue;
+            prg::PartiGruppoLegno(x, parti, !(nodo && sullaPiastra));
+        }
+        // Groups sharing one plate whose node's outline cannot be built
+        // (the joint not found in the model, the other beam's side through
+        // the column not designed): a rectangle each, laid over each other
+        // and short of the outline's corners, so neither the plate's size
+        // nor a bound of it: the row says so.
+        if (!nodo && u.AcciaioLegno && (!brace.empty() || (colonna && proprio)))
+            for (auto& x : parti.Acciaio.Piastre)
+                x.Nome += " " + std::string(TestoPiastraPerGruppi);
         aggiungi(parti);
     }
     for (const auto& pl : piastre) {

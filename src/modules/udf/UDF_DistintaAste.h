@@ -127,7 +127,12 @@ void AggiungiPartiDistinta(TPartiDistinta& r, const progettisti::TPartiUnione& p
 // running on through a column into the other beam with that beam's
 // groups), and a plate kept without where its force is taken gets that
 // distance from the model, as the designer's window does on reopening.
-// Nothing without the data; false with the Italian message for data that
+// A timber column's dowels through a beam's plate slotted into it (kinds
+// UNI_UdfLE_01, _14) go on that outline too, and the plate through the
+// column into two beams holds one set of them. Groups sharing a plate
+// whose outline cannot be built are weighed a rectangle each, their rows
+// named with `TestoPiastraPerGruppi` (neither the plate's weight nor a
+// bound of it). Nothing without the data; false with the Italian message for data that
 // cannot be read, and for a plate whose length past its member's end is
 // not known (the joint named): a bill leaving that steel out would be
 // wrong.
@@ -140,6 +145,7 @@ struct TDistintaUnioniLegno {
     TPartiDistinta Parti;
     std::vector<TConnettoriDistinta> Connettori;
 };
+extern const char* const TestoPiastraPerGruppi;
 bool PartiUnioniLegnoDistinta(const std::filesystem::path& cartellaLavoro, TDistintaUnioniLegno& r,
                               std::string& errore, const TUdf_Dati* modello = nullptr);
 

@@ -1747,7 +1747,8 @@ bool SagomaControventoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegn
 bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p, const prg::TDatiUnioneLegno& trave,
                               const prg::TUnioneLegno& esito,
                               const std::vector<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>>& controventi,
-                              prg::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto)
+                              prg::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto,
+                              const std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>* supporto)
 {
     v = {};
     // The plate through the column into both beams is drawn whole or not
@@ -1761,7 +1762,11 @@ bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
         return i >= 1 && i <= d.NumAste && d.Asta(i).Tip > 0 && d.Asta(i).Tip < static_cast<int32_t>(d.Tipi.size()) &&
                d.Tipo(d.Asta(i).Tip).B > 0 && d.Tipo(d.Asta(i).Tip).H > 0;
     };
-    if ((!PiastraPortaControvento(k) && !piede) || !valido(p.Asta) || !valido(p.Supporto) || controventi.empty())
+    const bool colonnaLegno = (k == UNI_UdfLE_01 || k == UNI_UdfLE_14) && supporto && supporto->first.LatoSupporto &&
+                              supporto->second.Progettato && supporto->first.PerRiga >= 1 &&
+                              supporto->first.Righe >= 1;
+    if ((!PiastraPortaControvento(k) && !piede) || !valido(p.Asta) || !valido(p.Supporto) ||
+        (controventi.empty() && !colonnaLegno))
         return false;
     const auto& tb = d.Tipo(d.Asta(p.Asta).Tip);
     const auto& ts = d.Tipo(d.Asta(p.Supporto).Tip);
@@ -1847,6 +1852,25 @@ bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
         o.Esito = opposto->Esito;
         o.Nome = "Trave " + std::to_string(p.Opposta);
         o.DalNodo = true;
+        v.Gruppi.push_back(o);
+    }
+    if (colonnaLegno && !piede) {
+        // The column's dowels on the plate: its rows across the column's
+        // depth from its left, its fasteners up its grain centred on the
+        // middle of the beam's rows.
+        const auto& s = supporto->first;
+        const double a2 = g.Dati.Righe > 1 ? g.Dati.Distanze.a2 : 0;
+        const double tm = g.Altezza / 2 - g.Dati.Distanze.a4t - (g.Dati.Righe - 1) * a2 / 2;
+        const double zm = g.Origine[1] + tm * std::abs(g.Asse[0]);
+        const double a1 = s.PerRiga > 1 ? s.Distanze.a1 : 0;
+        const double a3 = s.Distanze.a3t > 0 ? s.Distanze.a3t : s.Distanze.a3c;
+        prg::TGruppoProspettoLegno o;
+        o.Asse = {0, 1};
+        o.Origine = {0, zm - a3 - (s.PerRiga - 1) * a1 / 2};
+        o.Altezza = s.h1 > 0 ? s.h1 : c;
+        o.Dati = s;
+        o.Esito = supporto->second;
+        o.Nome = "Colonna " + std::to_string(p.Supporto);
         v.Gruppi.push_back(o);
     }
     for (const auto& [b, e] : tutti) {

@@ -295,7 +295,14 @@ bool ControventiUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p,
 // plate carries no brace or without a brace's group designed. The plate
 // through the column into both beams (UNI_UdfLE_14) needs the other
 // beam's side (`opposto`: its group and its braces' groups, laid out),
-// drawn with it; without it, false.
+// drawn with it; without it, false. The column's side of a beam's plate
+// slotted into a timber column (UNI_UdfLE_01, _14: `supporto`, laid out)
+// goes on the plate too, so that the plate holds the column's dowels: its
+// rows across the column's depth about its axis as its layout spreads
+// them, its fasteners centred on the beam's rows' middle, where the
+// beam's force reaches the column's axis (its place along the column is
+// not kept, and there the lever of the beam's group is the one checked);
+// with it the node is drawn without braces too.
 struct TLatoOppostoProspetto {
     progettisti::TDatiUnioneLegno Dati;
     progettisti::TUnioneLegno Esito;
@@ -305,7 +312,9 @@ bool ProspettoNodoUnioneLegno(const TUdf_Dati& d, const TPosizioneUnioneLegno& p
                               const progettisti::TDatiUnioneLegno& trave, const progettisti::TUnioneLegno& esito,
                               const std::vector<std::pair<progettisti::TDatiUnioneLegno, progettisti::TUnioneLegno>>&
                                   controventi,
-                              progettisti::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto = nullptr);
+                              progettisti::TProspettoNodoLegno& v, const TLatoOppostoProspetto* opposto = nullptr,
+                              const std::pair<progettisti::TDatiUnioneLegno, progettisti::TUnioneLegno>* supporto =
+                                  nullptr);
 
 // The braces' groups (`gruppi`, of ControventiUnioneLegno) on the plate of
 // `trave` welded to a steel column's face (UNI_UdfLE_25, _26): their end

@@ -303,16 +303,19 @@ TEST(UdfDistintaAste, PartiInAcciaioDelleUnioniInLegno)
     ASSERT_EQ(prg::SalvaUnioniLegno(dir, v, {sc}, {{3, piede}, {0, senzaCls}, {4, piede}}), "");
     ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, errore)) << errore;
     EXPECT_EQ(r.Parti.Unioni, 3);
+    // Without the model the node's outline is not known: the first
+    // joint's groups sharing its plate are a rectangle each, named so.
+    const std::string perGruppi = std::string(" ") + TestoPiastraPerGruppi;
     const struct {
-        const char* nome;
+        std::string nome;
         const char* acciaio;
         double t;
         const char* dimensioni;
         int n;
         double peso;
-    } piastre[] = {{"Piastra inserita", "S275", 10, "382 x 98", 1, 2.938726},
-                   {"Piastra inserita, lato del supporto", "S275", 10, "120 x 98", 1, 0.923160},
-                   {"Piastra esterna, gruppo del controvento", "S275", 8, "297 x 124", 2, 2.3127984},
+    } piastre[] = {{"Piastra inserita" + perGruppi, "S275", 10, "382 x 98", 1, 2.938726},
+                   {"Piastra inserita, lato del supporto" + perGruppi, "S275", 10, "120 x 98", 1, 0.923160},
+                   {"Piastra esterna, gruppo del controvento" + perGruppi, "S275", 8, "297 x 124", 2, 2.3127984},
                    {"Piastra inserita", "S355", 10, "212 x 220", 1, 3.66124},
                    {"Ala della scarpa", "S275", 8, "228 x 240", 2, 3.436416},
                    {"Sede della scarpa", "S275", 8, "228 x 136", 1, 1.9473024},

@@ -714,6 +714,8 @@ TEST(UdfLegnoTipi, PiastraDelNodoNelComputoUnaVolta)
     for (const auto& x : r.Parti.Piastre)
         rettangoli += x.Peso();
     ASSERT_EQ(r.Parti.Piastre.size(), 2u);
+    for (const auto& x : r.Parti.Piastre)
+        EXPECT_NE(x.Nome.find(TestoPiastraPerGruppi), std::string::npos) << x.Nome;
     EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 4.3573152, 1e-6);
     EXPECT_NEAR(r.Parti.Piastre[1].PesoUnitario, 5.2733644, 1e-6);
     EXPECT_NEAR(rettangoli - pn.PesoUnitario, 1.5705683, 1e-6);
@@ -732,6 +734,153 @@ TEST(UdfLegnoTipi, PiastraDelNodoNelComputoUnaVolta)
                        ": lunghezza della piastra inserita oltre l'estremo dell'asta non nota (distanza della forza "
                        "non data): progettare di nuovo l'unione sul modello");
     std::filesystem::remove_all(dir);
+}
+
+// The bill of a beam's plate slotted into a timber column with its
+// column's dowels: one plate holding both groups, weighed by the outline
+// the node's sheet draws (the beam's group run back to the node, the
+// column's dowels across its depth about its axis, centred on the beam's
+// rows), not the beam's rectangle and the column's over each other; the
+// plate through the column into two beams holds the column's dowels once
+// (riferimenti/piastra_colonna_computo.py).
+TEST(UdfLegnoTipi, PiastraNellaColonnaNelComputoUnaVolta)
+{
+    TEdificio e;
+    auto& d = *e.d;
+    const auto pos = PosizioniUnioniLegno(d);
+    const auto p = std::find_if(pos.begin(), pos.end(), [](const auto& x) {
+        return std::find(x.Tipi.begin(), x.Tipi.end(), UNI_UdfLE_14) != x.Tipi.end();
+    });
+    ASSERT_NE(p, pos.end());
+    const auto q = std::find_if(pos.begin(), pos.end(),
+                                [&](const auto& x) { return x.Nodo == p->Nodo && x.Asta == p->Opposta; });
+    ASSERT_NE(q, pos.end());
+    for (const int32_t t : {p->Asta, q->Asta}) {
+        auto& a = d.Asta(t);
+        auto& st = a.Noi == p->Nodo ? a.NiSoll : a.NfSoll;
+        st = {};
+        st.p.T13 = 2000;
+    }
+    std::string err;
+    // One beam's joint and its column's side, as the window keeps them.
+    const auto lato = [&](const TPosizioneUnioneLegno& x, TEnumUnioni k, prg::TDatiUnioneLegno& u,
+                          prg::TDatiUnioneLegno& s) {
+        ASSERT_TRUE(DatiUnioneLegno(d, x, k, 0.8, prg::GammaMUnioniNtc, u, err)) << err;
+        ASSERT_TRUE(ProgettaUnioneLegno(u).Verificato());
+        ASSERT_TRUE(DatiSupportoUnioneLegno(d, x, u, s, err)) << err;
+        AllineaSupportoUnioneLegno(u, s);
+        ASSERT_TRUE(ProgettaSupportoUnioneLegno(s).Verificato());
+    };
+    prg::TDatiUnioneLegno trave, col;
+    lato(*p, UNI_UdfLE_01, trave, col);
+    // The layouts the script takes.
+    EXPECT_EQ(trave.PerRiga, 6);
+    EXPECT_EQ(trave.Righe, 2);
+    EXPECT_DOUBLE_EQ(trave.Distanze.a1, 36);
+    EXPECT_DOUBLE_EQ(trave.Distanze.a2, 156);
+    EXPECT_DOUBLE_EQ(trave.Distanze.a3t, 84);
+    EXPECT_DOUBLE_EQ(trave.Distanze.a4t, 48);
+    EXPECT_DOUBLE_EQ(trave.DistanzaForza, 70);
+    EXPECT_EQ(col.PerRiga, 1);
+    EXPECT_EQ(col.Righe, 2);
+    EXPECT_DOUBLE_EQ(col.Distanze.a2, 48);
+    EXPECT_DOUBLE_EQ(col.Distanze.a4t, 36);
+    EXPECT_DOUBLE_EQ(col.Distanze.a3c, 36);
+    EXPECT_DOUBLE_EQ(col.h1, 120);
+    EXPECT_DOUBLE_EQ(col.E1Piastra, 20);
+    EXPECT_DOUBLE_EQ(col.E2Piastra, 20);
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "udf_legno_colonna_computo";
+    std::filesystem::remove_all(dir);
+    const auto peso = [](const TDistintaUnioniLegno& r) {
+        double kg = 0;
+        for (const auto& x : r.Parti.Piastre)
+            kg += x.Peso();
+        return kg;
+    };
+    const auto spinotti = [](const TDistintaUnioniLegno& r) {
+        int n = 0;
+        for (const auto& x : r.Parti.Bulloni)
+            n += x.Numero;
+        for (const auto& x : r.Connettori)
+            n += x.Numero;
+        return n;
+    };
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, {trave, col}), "");
+    TDistintaUnioniLegno r;
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err, &d)) << err;
+    EXPECT_EQ(r.Parti.Unioni, 1);
+    ASSERT_EQ(r.Parti.Piastre.size(), 1u);
+    EXPECT_EQ(r.Parti.Piastre[0].Nome, "Piastra inserita del nodo");
+    EXPECT_EQ(r.Parti.Piastre[0].Dimensioni, "sagomata, ingombro 398 x 196");
+    EXPECT_EQ(r.Parti.Piastre[0].Numero, 1);
+    EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 4.6833728, 1e-7);
+    const double sagoma = r.Parti.Piastre[0].PesoUnitario;
+    EXPECT_EQ(spinotti(r), trave.PerRiga * trave.Righe + col.PerRiga * col.Righe);
+    // The same outline the node's sheet draws, the column's group on it.
+    prg::TProspettoNodoLegno v;
+    ASSERT_TRUE(ProspettoNodoUnioneLegno(d, *p, trave, ProgettaUnioneLegno(trave), {}, v, nullptr,
+                                         std::make_unique<std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno>>(
+                                             col, ProgettaSupportoUnioneLegno(col))
+                                             .get()));
+    ASSERT_EQ(v.Gruppi.size(), 2u);
+    EXPECT_EQ(v.Gruppi[1].Nome, "Colonna " + std::to_string(p->Supporto));
+    prg::TPartiUnione foglio;
+    foglio.Piastra("nodo", 275, 8, prg::SagomaPiastraNodoLegno(v));
+    EXPECT_NEAR(foglio.Piastre[0].Peso(), r.Parti.Piastre[0].PesoUnitario, 1e-12);
+    // The sheet: the column's two dowels inside the plate with the beam's
+    // twelve bolts.
+    {
+        const auto fogli = prg::DisegnaProspettoNodoLegno(dir / "nodo_colonna", v);
+        ASSERT_EQ(fogli.size(), 1u);
+        std::ifstream in(fogli[0], std::ios::binary);
+        const std::string t{std::istreambuf_iterator<char>(in), {}};
+        std::size_t cerchi = 0;
+        for (std::size_t k = t.find("\nCIRCLE"); k != std::string::npos; k = t.find("\nCIRCLE", k + 1))
+            ++cerchi;
+        EXPECT_EQ(cerchi, 14u);
+        EXPECT_NE(t.find("Colonna " + std::to_string(p->Supporto) + ": 2 spinotti d 12 mm (2 x 1)"), std::string::npos);
+        const auto esito = controllo_dxf::Controlla(fogli[0]);
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
+    }
+    // Without the model: the beam's rectangle and the column's.
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err)) << err;
+    ASSERT_EQ(r.Parti.Piastre.size(), 2u);
+    EXPECT_NEAR(peso(r), 4.6667936, 1e-7);
+    // Both rows say they are neither the plate's weight nor a bound of it
+    // (here short of the outline's).
+    EXPECT_NEAR(peso(r) - sagoma, -0.0165792, 1e-7);
+    for (const auto& x : r.Parti.Piastre)
+        EXPECT_NE(x.Nome.find(TestoPiastraPerGruppi), std::string::npos) << x.Nome;
+    EXPECT_EQ(r.Parti.Piastre[0].Nome, std::string("Piastra inserita ") + TestoPiastraPerGruppi);
+    EXPECT_EQ(r.Parti.Piastre[1].Nome, std::string("Piastra inserita, lato del supporto ") + TestoPiastraPerGruppi);
+    // Through the column into both beams: each beam's side lays out the
+    // column's dowels for both forces, one set in the column.
+    prg::TDatiUnioneLegno a, ca, b, cb;
+    lato(*p, UNI_UdfLE_14, a, ca);
+    lato(*q, UNI_UdfLE_14, b, cb);
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, {a, ca, b, cb}), "");
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err, &d)) << err;
+    EXPECT_EQ(r.Parti.Unioni, 2);
+    ASSERT_EQ(r.Parti.Piastre.size(), 1u);
+    EXPECT_EQ(r.Parti.Piastre[0].Dimensioni, "708 x 196");
+    EXPECT_EQ(r.Parti.Piastre[0].Numero, 1);
+    EXPECT_NEAR(r.Parti.Piastre[0].PesoUnitario, 8.7146304, 1e-7);
+    EXPECT_EQ(ca.PerRiga, 3);
+    EXPECT_EQ(ca.Righe, 2);
+    EXPECT_DOUBLE_EQ(ca.Distanze.a1, 60);
+    EXPECT_EQ(spinotti(r), a.PerRiga * a.Righe + b.PerRiga * b.Righe + ca.PerRiga * ca.Righe);
+    // The other beam's side not designed: the plate's outline is not
+    // known, its groups' rectangles are named so, even with the model.
+    ASSERT_EQ(prg::SalvaUnioniLegno(dir, {a, ca}), "");
+    ASSERT_TRUE(PartiUnioniLegnoDistinta(dir, r, err, &d)) << err;
+    ASSERT_EQ(r.Parti.Piastre.size(), 2u);
+    for (const auto& x : r.Parti.Piastre)
+        EXPECT_NE(x.Nome.find(TestoPiastraPerGruppi), std::string::npos) << x.Nome;
+    EXPECT_EQ(spinotti(r), a.PerRiga * a.Righe + ca.PerRiga * ca.Righe);
+    if (!std::getenv("MOVRA_TIENI_PROVE"))
+        std::filesystem::remove_all(dir);
 }
 
 // Two beams on one line on a timber column and a brace rising towards the

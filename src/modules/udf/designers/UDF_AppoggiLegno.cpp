@@ -149,8 +149,19 @@ void SaldatureAppoggioLegno(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
     const auto* g = std::find_if(std::begin(acciai), std::end(acciai),
                                  [&](const auto& x) { return std::abs(x.fy - d.fyPiastra) < 0.5; });
     const double t = d.tPiastra;
-    if (g == std::end(acciai) || !(t > 0) || !(d.h > 0) || !(d.l > 0))
+    if (!(t > 0) || !(d.h > 0) || !(d.l > 0))
         return;
+    if (g == std::end(acciai)) {
+        // A steel whose fu the check does not know: the fillets are not
+        // sized, and the shoe does not read as holding without them.
+        TVerifica v{"Saldature d'angolo " + std::string(d.Scarpa ? "della scarpa" : "dell'appoggio") +
+                        " non calcolate (acciaio fy " + CifreIntere(d.fyPiastra) +
+                        " N/mm² non previsto: da verificare a parte)",
+                    0, 0, false};
+        v.Unita = TUnitaVerifica::ForzaPerMm;
+        r.Verifiche.push_back(v);
+        return;
+    }
     const double V = std::max(d.V, d.Vsu) / 2, N = std::abs(d.N) / 2;
     // The flaps' length along the member, as the bill cuts them.
     const double gioco = d.Scarpa ? std::max(0.0, d.Leva - d.l / 2) : 0.0;

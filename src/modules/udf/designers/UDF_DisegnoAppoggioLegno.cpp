@@ -4,6 +4,8 @@
 // chains of their sizes, on an A4 sheet at 1:5 with its title box; a
 // shoe bolted to its support also its back plate with the wings' bolts.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,11 +43,13 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
     const double mx = d.Scarpa ? sup + 60 : 80, my = t + (d.Scarpa ? 120 : sup + 60), ht = 12.5;
     // The fillets as the checks sized them, named in the legend.
     const bool saldate = p.GolaSaldature > 0;
-    const double larghezza = mx + x0 + lungo + spazio + sezione + 120, altezza = my + h + 160 + (saldate ? 30 : 0);
+    // (The section's symbol of its fillets reaches out to its right.)
+    const double larghezza = mx + x0 + lungo + spazio + sezione + 120 + (saldate ? 40 : 0),
+                 altezza = my + h + 160 + (saldate ? 30 : 0);
 
     vantor::TImpaginato imp;
     ApriTavolaUnioneLegno(imp, nome, 5, d.Scarpa ? "Scarpa in acciaio" : "Appoggio in acciaio",
-                          {"LEGNO", "SUPPORTO", "PIASTRA", "CONNETTORI", "QUOTE", "TESTI"});
+                          {"LEGNO", "SUPPORTO", "PIASTRA", "SALDATURE", "CONNETTORI", "QUOTE", "TESTI"});
     imp.IngombroDisegno(larghezza, altezza);
     const auto P = [&](double x, double y) {
         return vantor::TPointS{static_cast<float>(x + mx), static_cast<float>(y + my)};
@@ -128,6 +132,63 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
         }
     Catena({xs, xs + t, xs + t + b, xs + sezione}, true, -t - 50);
     Catena({-t, 0, h}, false, xs + sezione + 40);
+    if (saldate) {
+        // The fillets as the checks sized them, leg z = a √2: in section
+        // solid in the corners they fill, in the side view the bands they
+        // make along the joined edges; each joint named by its symbol
+        // (ISO 2553): an arrow line to it, the reference line, the fillet's
+        // triangle on both sides of the line (a fillet each side of the
+        // joined edge) and the throat before it.
+        const double a = p.GolaSaldature, z = a * std::sqrt(2.0);
+        const auto Piena = [&](std::initializer_list<std::array<double, 2>> q) {
+            std::vector<vantor::TPointS> r;
+            for (const auto& x : q)
+                r.push_back(P(x[0], x[1]));
+            imp.PolyS(r, static_cast<int>(r.size()), 1, "SALDATURE", 1);
+        };
+        const auto Linea = [&](double xa, double ya, double xb, double yb) {
+            const auto u = P(xa, ya), v = P(xb, yb);
+            imp.LineaS(u.X, u.Y, v.X, v.Y, "SALDATURE");
+        };
+        const std::string gola = "a" + MmFoglio(a);
+        const auto Simbolo = [&](double xp, double yp, double xk, double yk, double verso) {
+            // The arrow's head at the joint, two strokes 12 long at 15
+            // degrees either side of the line.
+            const double lx = xk - xp, ly = yk - yp, l = std::hypot(lx, ly), ux = lx / l, uy = ly / l;
+            const double c = std::cos(0.2618), sn = std::sin(0.2618);
+            Linea(xp, yp, xk, yk);
+            Linea(xp, yp, xp + 12 * (ux * c - uy * sn), yp + 12 * (uy * c + ux * sn));
+            Linea(xp, yp, xp + 12 * (ux * c + uy * sn), yp + 12 * (uy * c - ux * sn));
+            Linea(xk, yk, xk + verso * 90, yk);
+            // The triangle's upright leg on its left, above and below.
+            const double xs0 = xk + verso * 45 - 5;
+            for (const double lato : {1.0, -1.0}) {
+                Linea(xs0, yk, xs0, yk + lato * 10);
+                Linea(xs0, yk + lato * 10, xs0 + 10, yk);
+                T(gola, xs0 - 20, yk + lato * 12);
+            }
+        };
+        // Each flap on the seat, in section: the inner corners filled, the
+        // outer edges where the flap stands flush on the seat's side.
+        for (const double xf : {xs + t, xs + t + b}) {
+            const double dentro = xf == xs + t ? 1.0 : -1.0;
+            Piena({{xf, 0}, {xf + dentro * z, 0}, {xf, z}});
+        }
+        Piena({{xs, z}, {xs - z, 0}, {xs, -std::min(z, t)}});
+        Piena({{xs + sezione, z}, {xs + sezione + z, 0}, {xs + sezione, -std::min(z, t)}});
+        Simbolo(xs + sezione + z / 2, 0, xs + sezione + 40, -t - 95, 1);
+        // In the side view the flap's fillet on the seat along it.
+        const double fine = d.Scarpa ? x0 + ala : l;
+        Rett(x0, 0, fine, z, "SALDATURE");
+        if (d.Scarpa) {
+            // The flaps and the seat on the back plate: the flap's fillet
+            // up its end, the seat's under it.
+            Rett(x0, 0, x0 + z, h, "SALDATURE");
+            Piena({{x0, -t}, {x0 + z, -t}, {x0, -t - z}});
+            Simbolo(x0 + z / 2, 0.6 * h, -30, h + 112, -1);
+            Simbolo(x0 + z / 3, -t - z / 3, x0 + 40, -t - 95, 1);
+        }
+    }
     // Legend above.
     T(std::string(d.Scarpa ? "Scarpa" : "Appoggio") + ": piastre sp. " + MmFoglio(t) + " mm, fy " +
       CifreIntere(d.fyPiastra) +

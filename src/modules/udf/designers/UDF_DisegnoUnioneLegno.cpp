@@ -240,8 +240,10 @@ std::vector<std::array<double, 2>> SagomaPiastraNodoLegno(const TProspettoNodoLe
     };
     // Each group's plate to past its last line of holes, across its rows
     // with the plate's edge distance, the joint's own from the node, each
-    // brace's from its cut (its free length joins the rest); the plate is
-    // their hull with the node, short of the face it is fixed to.
+    // brace's from its cut (its free length joins the rest), a column's
+    // dowels (a support's side) from before its first line of holes; the
+    // plate is their hull with the node, short of the face it is fixed
+    // to.
     std::vector<TPuntoProspetto> piastra{{0, 0}};
     for (const auto& g : v.Gruppi) {
         const auto& d = g.Dati;
@@ -249,7 +251,9 @@ std::vector<std::array<double, 2>> SagomaPiastraNodoLegno(const TProspettoNodoLe
         const double a3 = d.Distanze.a3t > 0 ? d.Distanze.a3t : d.Distanze.a3c;
         const double su = g.Altezza / 2 - d.Distanze.a4t + d.E2Piastra,
                      giu = g.Altezza / 2 - d.Distanze.a4t - (d.Righe - 1) * a2 - d.E2Piastra;
-        const double indietro = g.DalNodo ? std::min(0.0, -(g.Origine[0] * g.Asse[0] + g.Origine[1] * g.Asse[1])) : 0;
+        const double indietro = d.LatoSupporto ? a3 - d.E1Piastra
+                                : g.DalNodo    ? std::min(0.0, -(g.Origine[0] * g.Asse[0] + g.Origine[1] * g.Asse[1]))
+                                               : 0;
         for (const double l : {indietro, a3 + (d.PerRiga - 1) * a1 + d.E1Piastra})
             for (const double t : {su, giu})
                 piastra.push_back(Locale(g, l, t));

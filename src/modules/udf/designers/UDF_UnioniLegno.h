@@ -428,8 +428,10 @@ struct TProspettoNodoLegno {
 // The node's plate in its plane (mm, from the node), one outline holding
 // every group: the convex hull of the node, of the joint's own group's
 // plate from the node (past its last fasteners by the plate's end
-// distance, across its rows by its edge distance) and of each brace's
-// from its cut, short of the support's face where it is fixed there.
+// distance, across its rows by its edge distance), of each brace's from
+// its cut and of a column's dowels (a support's side: its end distance
+// before its first line of holes too), short of the support's face where
+// it is fixed there.
 std::vector<std::array<double, 2>> SagomaPiastraNodoLegno(const TProspettoNodoLegno& v);
 // The node's elevation on an A4 sheet (NAME.dxf) at the scale that fits:
 // the members' outlines, the plate's outline (the convex hull of the
@@ -725,7 +727,9 @@ TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d);
 // under the shear, a bearing's under N along it, the uplift across it and
 // N's moment at half the member's depth; the seat on the back plate as
 // the flaps on it. The throat the most loaded line needs in whole mm, at
-// least 3 (4.5.2), at most 0.7 of the plate (a larger one fails).
+// least 3 (4.5.2), at most 0.7 of the plate (a larger one fails). Of
+// another steel the fillets are not sized and their check is named as not
+// made: the shoe or bearing does not pass.
 void SaldatureAppoggioLegno(const TDatiAppoggioLegno& d, TAppoggioLegno& r);
 // The report of a shoe or bearing: data, checks and the outcome, verified
 // in part when the fixing is left.

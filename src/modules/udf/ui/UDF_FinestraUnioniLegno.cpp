@@ -1265,11 +1265,15 @@ std::filesystem::path TFinestraUnioniLegno::ScriviDisegno()
                         opposto.Controventi.emplace_back(c.Dati, c.Esito);
                 conOpposto = true;
             }
+    // The column's dowels on the plate slotted into it, as the bill weighs
+    // the plate.
+    const std::pair<prg::TDatiUnioneLegno, prg::TUnioneLegno> lato{r.Supporto, r.EsitoSupporto};
+    const bool conLato = r.ConSupporto && r.SupportoCalcolato && r.EsitoSupporto.Progettato && r.Supporto.LatoSupporto;
     prg::TProspettoNodoLegno prospetto;
     bool nodo = true;
     if (dati_ && !gruppi.empty() &&
         ProspettoNodoUnioneLegno(*dati_, r.Posizione, r.Dati, r.Esito, gruppi, prospetto,
-                                 conOpposto ? &opposto : nullptr)) {
+                                 conOpposto ? &opposto : nullptr, conLato ? &lato : nullptr)) {
         const auto f = prg::DisegnaProspettoNodoLegno(base.string() + "_nodo", prospetto);
         nodo = !f.empty();
         if (!f.empty())

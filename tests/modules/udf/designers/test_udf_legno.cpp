@@ -916,11 +916,22 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
             << c.nome;
     }
     // A steel whose fu the check does not know: not sized, named by the
-    // bill.
+    // bill, and the shoe does not pass on the checks it made.
     auto x = s;
     x.fyPiastra = 300;
     const auto r = VerificaAppoggioLegno(x);
     EXPECT_DOUBLE_EQ(r.GolaSaldature, 0);
+    EXPECT_FALSE(r.Verificato());
+    const auto nc = std::find_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& v) { return !v.Calcolata; });
+    ASSERT_NE(nc, r.Verifiche.end());
+    EXPECT_EQ(nc->Nome, "Saldature d'angolo della scarpa non calcolate (acciaio fy 300 N/mm² non previsto: da "
+                        "verificare a parte)");
+    EXPECT_EQ(std::count_if(r.Verifiche.begin(), r.Verifiche.end(), [](const auto& v) { return !v.Calcolata; }), 1);
+    {
+        auto y = s;
+        y.fyPiastra = 355;
+        EXPECT_TRUE(VerificaAppoggioLegno(y).Verificato());
+    }
     TPartiUnioneLegno p;
     PartiAppoggioLegno(x, r, p);
     EXPECT_TRUE(p.Acciaio.Saldature.empty());
@@ -952,12 +963,17 @@ TEST(UdfLegno, DisegnoScarpaEAppoggio)
         const char* nome;
         TDatiAppoggioLegno dati;
         size_t fori;
+        // The fillets drawn solid in their corners (the flaps on the seat in
+        // section; a shoe's seat under its back plate too) and the throat
+        // on each side of each joint's symbol (ISO 2553: a shoe's flaps on
+        // the seat, flaps and seat on the back plate; a bearing's flaps).
+        size_t cordoni, gole;
         std::vector<std::string> quote;
     } casi[] = {
-        {"Scarpa", s, 2,
+        {"Scarpa", s, 2, 5, 6,
          {"10", "110", "84", "60", "20", "120", "8", "240",
           "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
-        {"Appoggio", a, 0, {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
+        {"Appoggio", a, 0, 4, 2, {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
     };
     for (const auto& c : casi) {
         const auto r = VerificaAppoggioLegno(c.dati);
@@ -967,6 +983,11 @@ TEST(UdfLegno, DisegnoScarpaEAppoggio)
         std::ifstream in(fogli[0], std::ios::binary);
         const std::string t{std::istreambuf_iterator<char>(in), {}};
         EXPECT_EQ(Conta(t, "\nCIRCLE\r\n") + Conta(t, "\nCIRCLE\n"), c.fori) << c.nome;
+        EXPECT_EQ(Conta(t, "\nHATCH\r\n") + Conta(t, "\nHATCH\n"), c.cordoni) << c.nome;
+        EXPECT_EQ(Conta(t, "\na3\r\n") + Conta(t, "\na3\n"), c.gole) << c.nome;
+        // Each on the welds' layer.
+        for (auto k = t.find("\nHATCH\n"); k != std::string::npos; k = t.find("\nHATCH\n", k + 1))
+            EXPECT_EQ(t.compare(t.find("\n8\n", k), 12, "\n8\nSALDATURE"), 0) << c.nome;
         for (const auto& q : c.quote)
             EXPECT_NE(t.find("\n" + q + "\n"), std::string::npos) << c.nome << " " << q;
         const auto esito = controllo_dxf::Controlla(fogli[0]);
