@@ -166,7 +166,7 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
     // courses; an ordinary lintel's those of each face.
     const auto ferri = FerriLongitudinaliTrave(v, blocco);
     const std::string barre = std::to_string(v[T::NumLong]) + "Ø" + std::to_string(v[T::FiLong]);
-    if (!blocco)
+    if (!BloccoTrave(v, blocco).Presente())
         r.Aggiungi(gf, "Longitudinali (per lato)", barre);
     else if (ferri.Coerente)
         r.Aggiungi(gf, "Longitudinali (sezione, " + std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso)" : " corsi)"),
