@@ -97,7 +97,9 @@
 // width 300, course 250, two bars a position) before the calculation: its
 // first wall with openings on its first lintel's tab (the section drawn
 // as its check laid it, in the block's courses); "parete-blocchi-record"
-// the same wall record shown by itself, without the model.
+// the same wall record shown by itself, without the model;
+// "parete-blocchi-sezioni" that wall's "Sezioni" pressed on its first pier
+// (its rows in plan at the blocks' cores).
 // A third word "verifica" after the number presses "Verifica" on the window
 // opened.
 #include <QApplication>
@@ -230,7 +232,7 @@ int main(int argc, char** argv)
     const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete" ||
                         tipo == "parete-ca-esercizio" || tipo == "parete-ca-duttilita" ||
                         tipo == "parete-ca-gabbie" || tipo == "parete-generica" || tipo == "parete-blocchi" ||
-                        tipo == "parete-blocchi-record";
+                        tipo == "parete-blocchi-record" || tipo == "parete-blocchi-sezioni";
     if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura" || tipo == "muratura-armata" || tipo == "muratura-ec")
@@ -247,7 +249,7 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     if (membratura)
         nubrel::AcciaioLegnoUltimoPianoEsempio(m);
-    if (tipo == "parete-blocchi" || tipo == "parete-blocchi-record") {
+    if (tipo == "parete-blocchi" || tipo == "parete-blocchi-record" || tipo == "parete-blocchi-sezioni") {
         // Every concrete wall cast in formwork blocks, 30 thick.
         vantor2::TTipoMuraturaArmata t;
         t.Nome = "Blocco cassero 30";
@@ -745,7 +747,8 @@ int main(int argc, char** argv)
     if (pareti && argc <= 2)
         elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca" || tipo == "parete-ca-esercizio" ||
                                                        tipo == "parete-ca-gabbie" || tipo == "parete-blocchi" ||
-                                                       tipo == "parete-blocchi-record"));
+                                                       tipo == "parete-blocchi-record" ||
+                                                       tipo == "parete-blocchi-sezioni"));
     // A wall's first lintel's tab.
     const auto primaTrave = [](QWidget* w) {
         if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w); fr && fr->TC_Maschio)
@@ -1087,6 +1090,8 @@ int main(int argc, char** argv)
             }
             if (tipo == "parete-blocchi")
                 primaTrave(w);
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "parete-blocchi-sezioni")
+                QTimer::singleShot(500, fr, [fr] { fr->BtSezioni->click(); });
             // A coupling beam's tab: the first whose rows hold the cages.
             if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w);
                 fr && tipo == "parete-ca-gabbie" && fr->TC_Maschio) {
