@@ -767,13 +767,18 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
                 const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(a.e.Modello),
                                                                  static_cast<int>(i), nullptr, nullptr, nullptr,
                                                                  nullptr, nullptr, conBlocco);
+                bool nuclei = false;
                 for (const auto& x : r.Righe) {
                     EXPECT_NE(x.Didascalia, "Longitudinali (per lato)");
+                    EXPECT_NE(x.Didascalia, "Staffe");
+                    nuclei = nuclei || (x.Didascalia == "Verticali nei nuclei" &&
+                                        x.Valore.rfind(std::to_string(gi.Barre) + "Ø", 0) == 0);
                     if (x.Didascalia == attesa &&
                         x.Valore == std::to_string(v[checks::PezzoTraveAperture::NumLong]) + "Ø" +
                                         std::to_string(v[checks::PezzoTraveAperture::FiLong]))
                         ++righe;
                 }
+                EXPECT_TRUE(nuclei);
             }
             // In plan: one course's bars, the note naming them all.
             const auto pl = checks::FerriSezionePareteNuova(*p, static_cast<int>(i), &gb);
@@ -783,9 +788,24 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
             EXPECT_NE(pl.Nota.find(std::to_string(v[checks::PezzoTraveAperture::NumLong]) + " Ø"), std::string::npos)
                 << pl.Nota;
             EXPECT_NE(pl.Nota.find(" dei blocchi cassero"), std::string::npos) << pl.Nota;
+            // Its links are the cores' vertical bars, seen end-on in the
+            // cores where the sheet's elevation has them, not stirrups;
+            // without the model's block the note says they are not drawn.
+            EXPECT_EQ(pl.YVerticali.size(), static_cast<std::size_t>(gb.Barre));
+            EXPECT_FALSE(pl.XStaffe.empty());
+            for (const auto& tg : ap.Gruppi)
+                if (tg.Tipo == TTipoFerroAperture::Verticale && tg.Descrizione.rfind("Verticali nei nuclei", 0) == 0 &&
+                    tg.Barre.size() == pl.XStaffe.size() && !tg.Barre.empty() &&
+                    std::fabs(tg.Barre.front().front().X - pl.XStaffe.front()) < 1e-3)
+                    for (std::size_t j = 0; j < pl.XStaffe.size(); ++j)
+                        EXPECT_NEAR(tg.Barre[j].front().X, pl.XStaffe[j], 1e-3);
+            EXPECT_NE(pl.Nota.find("verticali nei nuclei " + std::to_string(gb.Barre) + " Ø"), std::string::npos)
+                << pl.Nota;
             const auto pl0 = checks::FerriSezionePareteNuova(*p, static_cast<int>(i), nullptr);
             EXPECT_EQ(pl0.NumLong, pl.NumLong);
-            EXPECT_EQ(pl0.Nota, pl.Nota);
+            EXPECT_TRUE(pl0.XStaffe.empty());
+            EXPECT_NE(pl0.Nota.find("non disegnati (blocco del modello non disponibile)"), std::string::npos)
+                << pl0.Nota;
         }
         EXPECT_GT(righe, 0);
         EXPECT_EQ(righe % 2, 0);
@@ -1100,9 +1120,53 @@ TEST(BlocchiCasseroPSCA, PiantaMaschiNeiNuclei)
         }
         EXPECT_EQ(barre, 9u * k.Barre);
     }
-    // Without the block the rows are not spread over the pier as a grid.
+    // The lintel over the door: its course bars inside the cores, its
+    // links the cores' phi 14 end-on at 215, 240, 260, 285, two a core (the
+    // sheet's "Verticali nei nuclei"), no stirrup across the wall.
     const auto m = MuroBlocchiPorta();
     const auto p = parete(*m);
+    {
+        checks::TGeometriaBloccoCassero g;
+        ASSERT_EQ(checks::GeometriaBloccoCassero(m->tipo.Cassero, g), 0);
+        const auto t = checks::FerriSezionePareteNuova(*p, 2, &g);
+        ASSERT_TRUE(t.Decodificata) << t.Avviso;
+        EXPECT_TRUE(t.Trave);
+        const std::vector<double> xs = {215, 240, 260, 285};
+        ASSERT_EQ(t.XStaffe.size(), xs.size());
+        for (std::size_t j = 0; j < xs.size(); ++j)
+            EXPECT_NEAR(t.XStaffe[j], xs[j], 1e-9);
+        ASSERT_EQ(t.YVerticali.size(), 2u);
+        EXPECT_NEAR(t.YVerticali[0], 13.2, 1e-9);
+        EXPECT_NEAR(t.YVerticali[1], 21.8, 1e-9);
+        ASSERT_EQ(t.YLong.size(), 2u);
+        EXPECT_NEAR(t.YLong[0], 12, 1e-9);
+        EXPECT_NEAR(t.YLong[1], 23, 1e-9);
+        EXPECT_EQ(t.Nota, "Trave di collegamento (pezzo 3): 8 Ø10 in 4 corsi dei blocchi cassero, verticali nei "
+                          "nuclei 2 Ø14/45.00 cm");
+        checks::TGrafPoligoni pol;
+        std::string avviso;
+        checks::PoligoniSezionePareteNuova(*p, 2, pol, avviso, &g);
+        std::size_t cerchi = 0, staffe = 0;
+        for (const auto& q : pol) {
+            cerchi += q.TipoElemGrafPoligono == checks::TEGP_Cerchio ? 1 : 0;
+            staffe += q.TipoElemParete == checks::TTipoElemParete_Ferro_Staf ? 1 : 0;
+        }
+        EXPECT_EQ(cerchi, 8u);
+        EXPECT_EQ(staffe, 0u);
+        // The record that keeps its block, without the model.
+        for (std::size_t k = 4; k < 6; ++k) {
+            auto& d = p->New_Slu.DatiVer.DOP[k];
+            d.data()[checks::PezzoTraveAperture::BarreCorso] = 2;
+            Single(d, checks::PezzoTraveAperture::CorsoBlocchi, 25);
+            Single(d, checks::PezzoTraveAperture::SpessoreBlocchi, 3.84f);
+        }
+        const auto t0 = checks::FerriSezionePareteNuova(*p, 2, nullptr);
+        ASSERT_TRUE(t0.Decodificata) << t0.Avviso;
+        EXPECT_TRUE(t0.XStaffe.empty());
+        EXPECT_EQ(t0.Nota, "Trave di collegamento (pezzo 3): 8 Ø10 in 4 corsi dei blocchi cassero; verticali nei "
+                           "nuclei 2 Ø14/45.00 cm non disegnati (blocco del modello non disponibile)");
+    }
+    // Without the block the rows are not spread over the pier as a grid.
     EXPECT_FALSE(checks::FerriSezionePareteNuova(*p, 0, nullptr).Decodificata);
     // A record of another count of rows: another block, not drawn.
     checks::TGeometriaBloccoCassero g;

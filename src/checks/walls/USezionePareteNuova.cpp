@@ -314,20 +314,47 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
     f.Trave = true;
     f.Inizio = da, f.Fine = da + luce;
     f.FiLong = fl, f.NumLong = nl;
-    for (int i = 0; i < nl; ++i)
-        f.YLong.push_back(nl == 1 ? s / 2 : y0 + (s - 2 * y0) * i / (nl - 1));
-    // The stirrups at their spacing, centred on the opening.
     f.FiStaffe = fs, f.PassoStaffe = passo;
-    if (st) {
+    const TBloccoTraveAperture bl = BloccoTrave(e0, blocco);
+    if (cassero) {
+        // A block lintel has no stirrups: its links are the cores' vertical
+        // bars over the opening, seen end-on in plan at the cores of the
+        // wall's block pattern (the model's block places them), its course
+        // bars inside the cores beside them.
+        const std::string nuclei = std::to_string(bl.Barre) + " Ø" + std::to_string(fs) + "/" + spnCm(passo) + " cm";
+        if (blocco && fs > 0) {
+            const double n0 = blocco->XNucleo, n1 = blocco->XNucleo + blocco->LarghezzaNucleo;
+            f.XStaffe = PosizioniBarreCassero(*blocco, p.Luce, da, da + luce, static_cast<uint8_t>(fs),
+                                              static_cast<uint8_t>(fl));
+            f.YVerticali = PosizioniTrasversaliCassero(*blocco, static_cast<uint8_t>(fs), static_cast<uint8_t>(fl));
+            f.YLong = nl == 2 ? std::vector<double>{n0 + 1.5 + fl / 20.0, n1 - 1.5 - fl / 20.0}
+                              : std::vector<double>{(n0 + n1) / 2 - fs / 20.0 - fl / 20.0};
+            f.YNuclei[0] = n0, f.YNuclei[1] = n1;
+            for (const auto& [u, v] : NucleiSezioneCassero(*blocco, p.Luce, da, da + luce))
+                f.Nuclei.emplace_back(u - da, v - da);
+            f.Nota = nome + ": " + std::to_string(registrate) + " Ø" + std::to_string(fl) + " in " +
+                     std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso" : " corsi") +
+                     " dei blocchi cassero, verticali nei nuclei " + nuclei;
+        } else {
+            for (int i = 0; i < nl; ++i)
+                f.YLong.push_back(nl == 1 ? s / 2 : y0 + (s - 2 * y0) * i / (nl - 1));
+            f.Nota = nome + ": " + std::to_string(registrate) + " Ø" + std::to_string(fl) + " in " +
+                     std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso" : " corsi") +
+                     " dei blocchi cassero" +
+                     (fs > 0 ? "; verticali nei nuclei " + nuclei + " non disegnati (blocco del modello non disponibile)"
+                             : "");
+        }
+    } else
+        for (int i = 0; i < nl; ++i)
+            f.YLong.push_back(nl == 1 ? s / 2 : y0 + (s - 2 * y0) * i / (nl - 1));
+    // The stirrups at their spacing, centred on the opening.
+    if (st && !cassero) {
         const int intervalli = static_cast<int>(std::floor(luce / passo + 1e-9));
         const double primo = da + (luce - intervalli * passo) / 2;
         for (int j = 0; j <= intervalli; ++j)
             f.XStaffe.push_back(primo + j * passo);
     } else if (!cassero)
         f.Nota = nome + ": staffe non registrate, non disegnate";
-    if (cassero)
-        f.Nota = nome + ": " + std::to_string(registrate) + " Ø" + std::to_string(fl) + " in " +
-                 std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso" : " corsi") + " dei blocchi cassero";
     for (const uint8_t* e : estremi)
         if (e[T::Accoppiamento] && e[T::FiDiag] > 0 && e[T::BarreDiag] > 0) {
             f.Nota = (f.Nota.empty() ? "" : f.Nota + "; ") + "Trave di accoppiamento: armatura diagonale (" + std::to_string(e[T::BarreDiag]) + " Ø" +
@@ -506,12 +533,31 @@ void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPol
         poligoni.push_back(std::move(g));
     };
     if (f.Trave) {
-        // A lintel: its bars along the opening, its stirrups across it.
+        // A lintel: its bars along the opening, its stirrups across it (a
+        // block lintel: the cores' vertical bars end-on, in its cores).
+        for (const auto& [u, v] : f.Nuclei)
+            poligoni.push_back(spnRettangolo(TTipoElemParete_Bordo, bsFDiagonal, RGB(160, 160, 160), f.Inizio + u,
+                                             f.Inizio + v, f.YNuclei[0], f.YNuclei[1]));
         for (const double y : f.YLong)
             linea(TTipoElemParete_Ferro_Oriz, vantor::clRed, f.FiLong, f.Inizio, y, f.Fine, y);
         const double ys = p.Cop + f.FiStaffe / 20.0;
-        for (const double x : f.XStaffe)
-            linea(TTipoElemParete_Ferro_Staf, RGB(0, 0, 255), f.FiStaffe, x, ys, x, s - ys);
+        for (const double x : f.XStaffe) {
+            if (f.YVerticali.empty()) {
+                linea(TTipoElemParete_Ferro_Staf, RGB(0, 0, 255), f.FiStaffe, x, ys, x, s - ys);
+                continue;
+            }
+            for (const double y : f.YVerticali) {
+                TGrafPoligono g;
+                g.TipoElemGrafPoligono = TEGP_Cerchio;
+                g.TipoElemParete = TTipoElemParete_Ferro_Vert;
+                g.Pen_Color = g.Brush_Color = vantor::clRed;
+                g.Brush_Style = bsSolid;
+                g.diametro = static_cast<uint8_t>(f.FiStaffe);
+                const float r = static_cast<float>(f.FiStaffe / 20.0);
+                g.Vert = {{static_cast<float>(x), static_cast<float>(y)}, {r, r}};
+                poligoni.push_back(std::move(g));
+            }
+        }
         return;
     }
     const double x0 = f.Inizio;

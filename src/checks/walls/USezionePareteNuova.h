@@ -55,6 +55,9 @@ struct TFerriSezionePareteNuova {
     // its stirrups at `XStaffe` along the wall (cm).
     int FiLong = 0, NumLong = 0;
     std::vector<double> YLong, XStaffe;
+    // A block lintel with its wall's block: `XStaffe` the cores' vertical
+    // bars (its links) along the wall, each at `YVerticali` across it, and
+    // its cores as a pier's.
     // A pier of a block-formwork wall: its rows at the centres of the
     // blocks' cores (`Posizioni`), each with its bars across the wall at
     // `YVerticali` (one or two, from the wall's face: not at `Faccia`),

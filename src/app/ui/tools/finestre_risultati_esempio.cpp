@@ -99,7 +99,8 @@
 // as its check laid it, in the block's courses); "parete-blocchi-record"
 // the same wall record shown by itself, without the model;
 // "parete-blocchi-sezioni" that wall's "Sezioni" pressed on its first pier
-// (its rows in plan at the blocks' cores).
+// (its rows in plan at the blocks' cores), "parete-blocchi-sezioni-trave"
+// on its first lintel.
 // A third word "verifica" after the number presses "Verifica" on the window
 // opened.
 #include <QApplication>
@@ -232,7 +233,8 @@ int main(int argc, char** argv)
     const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete" ||
                         tipo == "parete-ca-esercizio" || tipo == "parete-ca-duttilita" ||
                         tipo == "parete-ca-gabbie" || tipo == "parete-generica" || tipo == "parete-blocchi" ||
-                        tipo == "parete-blocchi-record" || tipo == "parete-blocchi-sezioni";
+                        tipo == "parete-blocchi-record" || tipo == "parete-blocchi-sezioni" ||
+                        tipo == "parete-blocchi-sezioni-trave";
     if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura" || tipo == "muratura-armata" || tipo == "muratura-ec")
@@ -249,7 +251,7 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     if (membratura)
         nubrel::AcciaioLegnoUltimoPianoEsempio(m);
-    if (tipo == "parete-blocchi" || tipo == "parete-blocchi-record" || tipo == "parete-blocchi-sezioni") {
+    if (tipo.rfind("parete-blocchi", 0) == 0) {
         // Every concrete wall cast in formwork blocks, 30 thick.
         vantor2::TTipoMuraturaArmata t;
         t.Nome = "Blocco cassero 30";
@@ -747,8 +749,7 @@ int main(int argc, char** argv)
     if (pareti && argc <= 2)
         elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca" || tipo == "parete-ca-esercizio" ||
                                                        tipo == "parete-ca-gabbie" || tipo == "parete-blocchi" ||
-                                                       tipo == "parete-blocchi-record" ||
-                                                       tipo == "parete-blocchi-sezioni"));
+                                                       tipo.rfind("parete-blocchi", 0) == 0));
     // A wall's first lintel's tab.
     const auto primaTrave = [](QWidget* w) {
         if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w); fr && fr->TC_Maschio)
@@ -1088,9 +1089,10 @@ int main(int argc, char** argv)
                 if (slv >= 0 && fr->Voce(slv))
                     fr->Voce(slv)->setExpanded(false);
             }
-            if (tipo == "parete-blocchi")
+            if (tipo == "parete-blocchi" || tipo == "parete-blocchi-sezioni-trave")
                 primaTrave(w);
-            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "parete-blocchi-sezioni")
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w);
+                fr && tipo.rfind("parete-blocchi-sezioni", 0) == 0)
                 QTimer::singleShot(500, fr, [fr] { fr->BtSezioni->click(); });
             // A coupling beam's tab: the first whose rows hold the cages.
             if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w);
