@@ -724,22 +724,61 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
         EXPECT_EQ(gb.SpessoreTravi(), gi.SpessoreTravi());
         // Its tree: a lintel end's bars are its section's, in its courses.
         const auto pezzi = checks::PezziPareteCA(*p);
-        int righe = 0;
+        int righe = 0, maschi = 0;
         for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            if (!pezzi[i].Trave && pezzi[i].Val[0][0]) {
+                // A pier in plan: its rows at the cores of the block
+                // pattern as the check counted them, where the sheet's
+                // elevation puts them, the block's bars at each.
+                const auto pl = checks::FerriSezionePareteNuova(*p, static_cast<int>(i), &gb);
+                ASSERT_TRUE(pl.Decodificata) << pl.Avviso;
+                EXPECT_EQ(pl.Posizioni.size(), std::size_t{pezzi[i].Val[0][0][checks::PezzoPareteCA::Righe]});
+                EXPECT_EQ(pl.YVerticali.size(), static_cast<std::size_t>(gb.Barre));
+                for (const auto& m : ap.Maschi)
+                    if (std::fabs(m.Geo.Da - pl.Inizio) < 1e-3 && std::fabs(m.Geo.A - pl.Fine) < 1e-3 &&
+                        m.PosizioniV.size() == pl.Posizioni.size()) {
+                        for (std::size_t j = 0; j < m.PosizioniV.size(); ++j)
+                            EXPECT_NEAR(pl.Inizio + pl.Posizioni[j], m.PosizioniV[j], 1e-6);
+                        ++maschi;
+                        break;
+                    }
+                continue;
+            }
             if (!pezzi[i].Trave || !pezzi[i].Val[0][0])
                 continue;
             const uint8_t* v = pezzi[i].Val[0][0];
+            // The record keeps the block its check laid the bars in: the
+            // readers need no model.
+            const auto bt = checks::BloccoTraveDaRecord(v);
+            ASSERT_TRUE(bt.Presente());
+            EXPECT_EQ(bt.Barre, gi.Barre);
+            EXPECT_FLOAT_EQ(static_cast<float>(bt.Corso), static_cast<float>(gi.Corso));
+            EXPECT_FLOAT_EQ(static_cast<float>(bt.Spessore), static_cast<float>(gi.SpessoreTravi()));
             const auto f = checks::FerriLongitudinaliTrave(v, &gb);
-            const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(a.e.Modello),
-                                                             static_cast<int>(i), nullptr, nullptr, nullptr, nullptr,
-                                                             nullptr, &gb);
+            const auto f0 = checks::FerriLongitudinaliTrave(v, nullptr);
+            EXPECT_EQ(f0.Righe, f.Righe);
+            EXPECT_EQ(f0.PerRiga, f.PerRiga);
+            EXPECT_EQ(f0.Quote, f.Quote);
             const std::string attesa = "Longitudinali (sezione, " + std::to_string(f.Righe) +
                                        (f.Righe == 1 ? " corso)" : " corsi)");
-            for (const auto& x : r.Righe) {
-                EXPECT_NE(x.Didascalia, "Longitudinali (per lato)");
-                if (x.Didascalia == attesa && x.Valore == std::to_string(v[checks::PezzoTraveAperture::NumLong]) + "Ø" +
-                                                              std::to_string(v[checks::PezzoTraveAperture::FiLong]))
-                    ++righe;
+            // With the model's block and without any model, the same rows.
+            for (const checks::TGeometriaBloccoCassero* conBlocco :
+                 std::initializer_list<const checks::TGeometriaBloccoCassero*>{&gb, nullptr}) {
+                const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(a.e.Modello),
+                                                                 static_cast<int>(i), nullptr, nullptr, nullptr,
+                                                                 nullptr, nullptr, conBlocco);
+                bool nuclei = false;
+                for (const auto& x : r.Righe) {
+                    EXPECT_NE(x.Didascalia, "Longitudinali (per lato)");
+                    EXPECT_NE(x.Didascalia, "Staffe");
+                    nuclei = nuclei || (x.Didascalia == "Verticali nei nuclei" &&
+                                        x.Valore.rfind(std::to_string(gi.Barre) + "Ø", 0) == 0);
+                    if (x.Didascalia == attesa &&
+                        x.Valore == std::to_string(v[checks::PezzoTraveAperture::NumLong]) + "Ø" +
+                                        std::to_string(v[checks::PezzoTraveAperture::FiLong]))
+                        ++righe;
+                }
+                EXPECT_TRUE(nuclei);
             }
             // In plan: one course's bars, the note naming them all.
             const auto pl = checks::FerriSezionePareteNuova(*p, static_cast<int>(i), &gb);
@@ -749,8 +788,28 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
             EXPECT_NE(pl.Nota.find(std::to_string(v[checks::PezzoTraveAperture::NumLong]) + " Ø"), std::string::npos)
                 << pl.Nota;
             EXPECT_NE(pl.Nota.find(" dei blocchi cassero"), std::string::npos) << pl.Nota;
+            // Its links are the cores' vertical bars, seen end-on in the
+            // cores where the sheet's elevation has them, not stirrups;
+            // without the model's block the note says they are not drawn.
+            EXPECT_EQ(pl.YVerticali.size(), static_cast<std::size_t>(gb.Barre));
+            EXPECT_FALSE(pl.XStaffe.empty());
+            for (const auto& tg : ap.Gruppi)
+                if (tg.Tipo == TTipoFerroAperture::Verticale && tg.Descrizione.rfind("Verticali nei nuclei", 0) == 0 &&
+                    tg.Barre.size() == pl.XStaffe.size() && !tg.Barre.empty() &&
+                    std::fabs(tg.Barre.front().front().X - pl.XStaffe.front()) < 1e-3)
+                    for (std::size_t j = 0; j < pl.XStaffe.size(); ++j)
+                        EXPECT_NEAR(tg.Barre[j].front().X, pl.XStaffe[j], 1e-3);
+            EXPECT_NE(pl.Nota.find("verticali nei nuclei " + std::to_string(gb.Barre) + " Ø"), std::string::npos)
+                << pl.Nota;
+            const auto pl0 = checks::FerriSezionePareteNuova(*p, static_cast<int>(i), nullptr);
+            EXPECT_EQ(pl0.NumLong, pl.NumLong);
+            EXPECT_TRUE(pl0.XStaffe.empty());
+            EXPECT_NE(pl0.Nota.find("non disegnati (blocco del modello non disponibile)"), std::string::npos)
+                << pl0.Nota;
         }
         EXPECT_GT(righe, 0);
+        EXPECT_EQ(righe % 2, 0);
+        EXPECT_GT(maschi, 0);
         bool detto = false;
         for (const auto& en : dxf.Disegno().entita)
             detto = detto || (en.tipo == vantor::DxfTipo::Testo &&
@@ -763,6 +822,12 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
         // a position as the block holds.
         const uint8_t* e0 = p->New_Slu.DatiVer.DOP.front().data();
         EXPECT_EQ(S.VettArm.size(), std::size_t{e0[checks::PezzoPareteCA::Righe]} * m0.tipo.Cassero.Barre);
+        // In plan, with the wall's block: the same rows in the cores.
+        checks::TGeometriaBloccoCassero gb;
+        ASSERT_TRUE(checks::BloccoCasseroPareteCA(a.e.Modello, *p, gb));
+        const auto pl = checks::FerriSezionePareteNuova(*p, 0, &gb);
+        ASSERT_TRUE(pl.Decodificata) << pl.Avviso;
+        EXPECT_EQ(pl.Posizioni.size() * pl.YVerticali.size(), S.VettArm.size());
         for (const auto& b : S.VettArm)
             EXPECT_EQ(b.d, e0[checks::PezzoPareteCA::Fi]);
         for (const auto& b : S.VettArm) {
@@ -970,6 +1035,148 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiConPortaBarreNeiNuclei)
     EXPECT_FALSE(b.Ok);
     EXPECT_EQ(b.Motivo, "Barre verticali del maschio 1 (8 file) diverse dai nuclei dei blocchi cassero (9): "
                         "prospetto non disegnabile");
+}
+
+// The block wall with a door in plan (the check-section viewer's drawing of
+// a wall with openings): each pier's rows stand at the cores of the block
+// pattern laid over the whole wall, as its check counted and placed them,
+// the block's bars at each across the wall and the course bars inside
+// the cores; the cores drawn cut at the pier's ends
+// (riferimenti/pareti_blocchi.py: pier 1 rows 15, 35, ... 195, pier 2
+// 15, 40, ... 195 from its start at 290; across 13.2 and 21.8, courses at
+// 12 and 23, with one bar a row 17.5 and 16.3; cores between 10 and 25,
+// 9 and 10 of them). Not on a grid spread evenly from end to end, and a
+// record of another count of rows is not drawn.
+TEST(BlocchiCasseroPSCA, PiantaMaschiNeiNuclei)
+{
+    struct TCaso {
+        int Pezzo;
+        uint8_t Barre;
+        std::vector<double> Posizioni, YV, YO;
+        std::size_t Nuclei;
+        double PrimoNucleoFine, UltimoNucleoFine;
+    };
+    const std::vector<double> p1 = {15, 35, 60, 80, 105, 125, 150, 170, 195},
+                              p2 = {15, 40, 60, 85, 105, 130, 150, 175, 195};
+    const TCaso casi[] = {
+        {0, 2, p1, {13.2, 21.8}, {12, 23}, 9, 22.5, 200},
+        {1, 2, p2, {13.2, 21.8}, {12, 23}, 10, 2.5, 202.5},
+        {0, 1, p1, {17.5}, {16.3}, 9, 22.5, 200},
+    };
+    auto parete = [](const TMuroBlocchi& m) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->NewVer = true;
+        p->Luce = 500, p->Spess = 30, p->Cop = 3;
+        p->NumPezzi = 3;
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->New_Slu.Eseguita = true;
+        p->New_Slu.DatiVer.DOP = m.out.DOP;
+        p->Posizioni_M2.Set<float>(0, 0), p->Luci_M2.Set<float>(0, 200);
+        p->Posizioni_M2.Set<float>(4, 290), p->Luci_M2.Set<float>(4, 210);
+        return p;
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.Pezzo) + " " + std::to_string(k.Barre));
+        const auto m = MuroBlocchiPorta(9, k.Barre);
+        const auto p = parete(*m);
+        checks::TGeometriaBloccoCassero g;
+        ASSERT_EQ(checks::GeometriaBloccoCassero(m->tipo.Cassero, g), 0);
+        const auto f = checks::FerriSezionePareteNuova(*p, k.Pezzo, &g);
+        ASSERT_TRUE(f.Decodificata) << f.Avviso;
+        EXPECT_TRUE(f.Maschio);
+        EXPECT_FALSE(f.Bande);
+        ASSERT_EQ(f.Posizioni.size(), k.Posizioni.size());
+        for (std::size_t j = 0; j < k.Posizioni.size(); ++j)
+            EXPECT_NEAR(f.Posizioni[j], k.Posizioni[j], 1e-9) << j;
+        ASSERT_EQ(f.YVerticali.size(), k.YV.size());
+        for (std::size_t j = 0; j < k.YV.size(); ++j)
+            EXPECT_NEAR(f.YVerticali[j], k.YV[j], 1e-9);
+        ASSERT_EQ(f.YOrizzontali.size(), k.YO.size());
+        for (std::size_t j = 0; j < k.YO.size(); ++j)
+            EXPECT_NEAR(f.YOrizzontali[j], k.YO[j], 1e-9);
+        ASSERT_EQ(f.Nuclei.size(), k.Nuclei);
+        EXPECT_NEAR(f.Nuclei.front().second, k.PrimoNucleoFine, 1e-9);
+        EXPECT_NEAR(f.Nuclei.back().second, k.UltimoNucleoFine, 1e-9);
+        EXPECT_NEAR(f.YNuclei[0], 10, 1e-9);
+        EXPECT_NEAR(f.YNuclei[1], 25, 1e-9);
+        EXPECT_EQ(f.Nota, "Maschio " + std::to_string(k.Pezzo + 1) + ": 9 file di " + std::to_string(k.Barre) +
+                              " Ø14 nei nuclei dei blocchi cassero");
+        // The drawing: every vertical bar inside a core of the pier.
+        checks::TGrafPoligoni pol;
+        std::string avviso;
+        checks::PoligoniSezionePareteNuova(*p, k.Pezzo, pol, avviso, &g);
+        EXPECT_EQ(avviso, f.Nota);
+        std::size_t barre = 0;
+        for (const auto& q : pol) {
+            if (q.TipoElemGrafPoligono != checks::TEGP_Cerchio)
+                continue;
+            ++barre;
+            const double x = q.Vert[0].X - f.Inizio, y = q.Vert[0].Y, r = q.Vert[1].X;
+            bool dentro = false;
+            for (const auto& [u, v] : f.Nuclei)
+                dentro = dentro || (x - r >= u - 1e-4 && x + r <= v + 1e-4 && y - r >= 10 - 1e-4 && y + r <= 25 + 1e-4);
+            EXPECT_TRUE(dentro) << x << " " << y;
+        }
+        EXPECT_EQ(barre, 9u * k.Barre);
+    }
+    // The lintel over the door: its course bars inside the cores, its
+    // links the cores' phi 14 end-on at 215, 240, 260, 285, two a core (the
+    // sheet's "Verticali nei nuclei"), no stirrup across the wall.
+    const auto m = MuroBlocchiPorta();
+    const auto p = parete(*m);
+    {
+        checks::TGeometriaBloccoCassero g;
+        ASSERT_EQ(checks::GeometriaBloccoCassero(m->tipo.Cassero, g), 0);
+        const auto t = checks::FerriSezionePareteNuova(*p, 2, &g);
+        ASSERT_TRUE(t.Decodificata) << t.Avviso;
+        EXPECT_TRUE(t.Trave);
+        const std::vector<double> xs = {215, 240, 260, 285};
+        ASSERT_EQ(t.XStaffe.size(), xs.size());
+        for (std::size_t j = 0; j < xs.size(); ++j)
+            EXPECT_NEAR(t.XStaffe[j], xs[j], 1e-9);
+        ASSERT_EQ(t.YVerticali.size(), 2u);
+        EXPECT_NEAR(t.YVerticali[0], 13.2, 1e-9);
+        EXPECT_NEAR(t.YVerticali[1], 21.8, 1e-9);
+        ASSERT_EQ(t.YLong.size(), 2u);
+        EXPECT_NEAR(t.YLong[0], 12, 1e-9);
+        EXPECT_NEAR(t.YLong[1], 23, 1e-9);
+        EXPECT_EQ(t.Nota, "Trave di collegamento (pezzo 3): 8 Ø10 in 4 corsi dei blocchi cassero, verticali nei "
+                          "nuclei 2 Ø14/45.00 cm");
+        checks::TGrafPoligoni pol;
+        std::string avviso;
+        checks::PoligoniSezionePareteNuova(*p, 2, pol, avviso, &g);
+        std::size_t cerchi = 0, staffe = 0;
+        for (const auto& q : pol) {
+            cerchi += q.TipoElemGrafPoligono == checks::TEGP_Cerchio ? 1 : 0;
+            staffe += q.TipoElemParete == checks::TTipoElemParete_Ferro_Staf ? 1 : 0;
+        }
+        EXPECT_EQ(cerchi, 8u);
+        EXPECT_EQ(staffe, 0u);
+        // The record that keeps its block, without the model.
+        for (std::size_t k = 4; k < 6; ++k) {
+            auto& d = p->New_Slu.DatiVer.DOP[k];
+            d.data()[checks::PezzoTraveAperture::BarreCorso] = 2;
+            Single(d, checks::PezzoTraveAperture::CorsoBlocchi, 25);
+            Single(d, checks::PezzoTraveAperture::SpessoreBlocchi, 3.84f);
+        }
+        const auto t0 = checks::FerriSezionePareteNuova(*p, 2, nullptr);
+        ASSERT_TRUE(t0.Decodificata) << t0.Avviso;
+        EXPECT_TRUE(t0.XStaffe.empty());
+        EXPECT_EQ(t0.Nota, "Trave di collegamento (pezzo 3): 8 Ø10 in 4 corsi dei blocchi cassero; verticali nei "
+                           "nuclei 2 Ø14/45.00 cm non disegnati (blocco del modello non disponibile)");
+    }
+    // Without the block the rows are not spread over the pier as a grid.
+    EXPECT_FALSE(checks::FerriSezionePareteNuova(*p, 0, nullptr).Decodificata);
+    // A record of another count of rows: another block, not drawn.
+    checks::TGeometriaBloccoCassero g;
+    ASSERT_EQ(checks::GeometriaBloccoCassero(m->tipo.Cassero, g), 0);
+    const auto n = MuroBlocchiPorta(8);
+    const auto q = parete(*n);
+    const auto f = checks::FerriSezionePareteNuova(*q, 0, &g);
+    EXPECT_FALSE(f.Decodificata);
+    EXPECT_EQ(f.Avviso, "Barre verticali del maschio 1 (8 file) diverse dai nuclei dei blocchi cassero (9): "
+                        "disposizione non ricostruibile");
 }
 
 // A block lintel's longitudinal bars are its courses' bars as its check

@@ -166,7 +166,7 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
     // courses; an ordinary lintel's those of each face.
     const auto ferri = FerriLongitudinaliTrave(v, blocco);
     const std::string barre = std::to_string(v[T::NumLong]) + "Ø" + std::to_string(v[T::FiLong]);
-    if (!blocco)
+    if (!BloccoTrave(v, blocco).Presente())
         r.Aggiungi(gf, "Longitudinali (per lato)", barre);
     else if (ferri.Coerente)
         r.Aggiungi(gf, "Longitudinali (sezione, " + std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso)" : " corsi)"),
@@ -181,7 +181,13 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
     r.Aggiungi(gt, "Vrd [daN]", RisParFmt("%5.2f", RisParF(v, T::VRd)));
     r.Aggiungi(gt, "Vrd_s [daN]", RisParFmt("%5.2f", RisParF(v, T::VRds)));
     r.Aggiungi(gt, "Vrcd [daN]", RisParFmt("%5.2f", RisParF(v, T::VRcd)));
-    if (v[T::FiStaffe] > 0)
+    // A block lintel has no stirrups: its links are the cores' vertical
+    // bars, the block's bars a core at the cores' spacing, as its check
+    // took them (and the sheet draws them).
+    if (const auto bl = BloccoTrave(v, blocco); v[T::FiStaffe] > 0 && bl.Presente())
+        r.Aggiungi(gt, "Verticali nei nuclei", std::to_string(bl.Barre) + "Ø" + std::to_string(v[T::FiStaffe]) + "/" +
+                                                   RisParFmt("%5.1f", RisParF(v, T::PassoStaffe)) + " cm");
+    else if (v[T::FiStaffe] > 0)
         r.Aggiungi(gt, "Staffe", "Ø" + std::to_string(v[T::FiStaffe]) + "/" +
                                      RisParFmt("%5.1f", RisParF(v, T::PassoStaffe)) + " cm");
     if (v[T::Accoppiamento]) {

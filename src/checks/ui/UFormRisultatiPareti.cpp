@@ -66,19 +66,22 @@ quarnet::TSezioneNew SezioneTraveDaRecord(const uint8_t* v, double spessore, dou
     const auto ferri = checks::FerriLongitudinaliTrave(v, blocco);
     const int fi = v[T::FiLong], fiSt = v[T::FiStaffe];
     // A block lintel's concrete is its courses' webs, not the wall's
-    // thickness: the width its check took.
-    const double b = blocco ? blocco->SpessoreTravi() : spessore;
+    // thickness: the width its check took, the block its record keeps
+    // (the model's for results written before).
+    const checks::TBloccoTraveAperture bl = checks::BloccoTrave(v, blocco);
+    const bool cassero = bl.Presente();
+    const double b = cassero ? bl.Spessore : spessore;
     if (!(b > 0) || !(h > 0))
         throw vantor::EMovra("Spessore o altezza della trave non registrati: sezione non disponibile");
     if (ferri.Totale() <= 0 || fi <= 0)
         throw vantor::EMovra("Armature longitudinali della trave non registrate: eseguire le verifiche");
     quarnet::TSezioneNew s;
-    if (blocco) {
+    if (cassero) {
         if (!ferri.Coerente)
             throw vantor::EMovra("Barre longitudinali della trave (" + std::to_string(v[T::NumLong]) +
                                  ") diverse dai corsi dei blocchi cassero: sezione non disponibile");
         // The check's own section, centred.
-        s = checks::SezioneTraveBlocchiCassero(blocco->Barre, static_cast<uint8_t>(fi), blocco->Corso, h, b).Sezione;
+        s = checks::SezioneTraveBlocchiCassero(bl.Barre, static_cast<uint8_t>(fi), bl.Corso, h, b).Sezione;
         for (auto& pl : s.Poligoni)
             for (auto& q : pl.Vertici)
                 q.X -= static_cast<float>(b / 2), q.Y -= static_cast<float>(h / 2);

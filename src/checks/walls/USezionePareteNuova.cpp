@@ -110,8 +110,13 @@ bool spnEstensionePezzo(const checkdata::TParete& p, int pezzo, double& da, doub
 // record keeps their diameter, count and spacing at both ends of the
 // pier, one layout for both), its horizontal bars, confined zones and
 // their ties from the pier design beside each section.
-TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
+TFerriSezionePareteNuova spnMaschioCassero(const checkdata::TParete& p, int pezzo, const TGeometriaBloccoCassero& g);
+
+TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo, const TGeometriaBloccoCassero* blocco)
 {
+    if (blocco)
+        return spnMaschioCassero(p, pezzo, *blocco);
+
     const auto& dop = p.New_Slu.DatiVer.DOP;
     const std::size_t k = 2 * static_cast<std::size_t>(pezzo);
     const uint8_t* e0 = dop[k].data();
@@ -204,6 +209,64 @@ TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
     return f;
 }
 
+// A pier of a block-formwork wall (or such a wall of one piece, checked as
+// one pier): its rows where its check put them, the centres of the cores
+// of the block pattern laid over the whole wall (UPareteCassero.h), the
+// block's bars a row; its course bars inside the cores.
+TFerriSezionePareteNuova spnMaschioCassero(const checkdata::TParete& p, int pezzo, const TGeometriaBloccoCassero& g)
+{
+    const auto& dop = p.New_Slu.DatiVer.DOP;
+    const std::size_t k = 2 * static_cast<std::size_t>(pezzo);
+    const uint8_t* e0 = dop[k].data();
+    const uint8_t* e1 = k + 1 < dop.size() ? dop[k + 1].data() : nullptr;
+    namespace M = PezzoMaschioAperture;
+    const std::string nome = "maschio " + std::to_string(pezzo + 1);
+    if (e0[M::Base + M::Marca] != M::MarcaMaschio)
+        return spnNonDecodificata("Armature di progetto del " + nome + " non registrate");
+    double da = 0, a = 0;
+    if (!spnEstensionePezzo(p, pezzo, da, a))
+        return spnNonDecodificata("Posizione del " + nome + " non registrata");
+    const int fi = e0[PezzoPareteCA::Fi], righe = e0[PezzoPareteCA::Righe], fiO = e0[M::Base + M::FiOrizz];
+    if (fi == 0 || righe == 0)
+        return spnNonDecodificata("Armature verticali del " + nome + " non registrate");
+    if (e1 && (e1[PezzoPareteCA::Fi] != fi || e1[PezzoPareteCA::Righe] != righe))
+        return spnNonDecodificata("Ferri verticali diversi alle due sezioni del " + nome +
+                                  ": disposizione non ricostruibile");
+    const double L = p.Luce, s = p.Spess;
+    if (!std::isfinite(L) || !(L > 0) || !std::isfinite(s) || !(s > 0) || g.Spessore > s + 1e-3)
+        return spnNonDecodificata("Dati del " + nome + " o dei blocchi cassero non validi");
+    const auto pos = PosizioniBarreCassero(g, L, da, a, static_cast<uint8_t>(fi), static_cast<uint8_t>(fiO));
+    if (static_cast<int>(pos.size()) != righe)
+        return spnNonDecodificata("Barre verticali del " + nome + " (" + std::to_string(righe) +
+                                  " file) diverse dai nuclei dei blocchi cassero (" + std::to_string(pos.size()) +
+                                  "): disposizione non ricostruibile");
+    TFerriSezionePareteNuova f;
+    f.Maschio = true;
+    f.Inizio = da, f.Fine = a;
+    f.Fi = fi;
+    f.BarreBordo = righe;
+    for (const double x : pos)
+        f.Posizioni.push_back(x - da);
+    if (righe > 1)
+        f.PassoBordo = (pos.back() - pos.front()) / (righe - 1);
+    f.YVerticali = PosizioniTrasversaliCassero(g, static_cast<uint8_t>(fi), static_cast<uint8_t>(fiO));
+    f.FiOrizz = fiO;
+    const float po = spnSingle(e0, M::Base + M::PassoOrizz);
+    f.PassoOrizz = std::isfinite(po) && po > 0 ? po : 0.0;
+    const double n0 = g.XNucleo, n1 = g.XNucleo + g.LarghezzaNucleo;
+    f.YNuclei[0] = n0, f.YNuclei[1] = n1;
+    // The course bars beside the vertical ones, as the wall's sheet lays them.
+    if (fiO > 0)
+        f.YOrizzontali = g.Barre == 2 ? std::vector<double>{n0 + 1.5 + fiO / 20.0, n1 - 1.5 - fiO / 20.0}
+                                      : std::vector<double>{(n0 + n1) / 2 - fi / 20.0 - fiO / 20.0};
+    for (const auto& [u, v] : NucleiSezioneCassero(g, L, da, a))
+        f.Nuclei.emplace_back(u - da, v - da);
+    f.Nota = "Maschio " + std::to_string(pezzo + 1) + ": " + std::to_string(righe) + " file di " +
+             std::to_string(f.YVerticali.size()) + " Ø" + std::to_string(fi) + " nei nuclei dei blocchi cassero";
+    f.Decodificata = true;
+    return f;
+}
+
 // A lintel of a wall with openings: one set of longitudinal bars along it
 // (the larger end moment's), the denser stirrups of its two ends.
 TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo,
@@ -222,6 +285,7 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
         return spnNonDecodificata(nome + ": armature longitudinali non registrate");
     // In plan the bars of one face (a block lintel: of one course) show.
     const auto ferri = FerriLongitudinaliTrave(e0, blocco);
+    const bool cassero = BloccoTrave(e0, blocco).Presente();
     if (!ferri.Coerente)
         return spnNonDecodificata(nome + ": barre longitudinali (" + std::to_string(registrate) +
                                   ") diverse dai corsi dei blocchi cassero");
@@ -250,20 +314,47 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
     f.Trave = true;
     f.Inizio = da, f.Fine = da + luce;
     f.FiLong = fl, f.NumLong = nl;
-    for (int i = 0; i < nl; ++i)
-        f.YLong.push_back(nl == 1 ? s / 2 : y0 + (s - 2 * y0) * i / (nl - 1));
-    // The stirrups at their spacing, centred on the opening.
     f.FiStaffe = fs, f.PassoStaffe = passo;
-    if (st) {
+    const TBloccoTraveAperture bl = BloccoTrave(e0, blocco);
+    if (cassero) {
+        // A block lintel has no stirrups: its links are the cores' vertical
+        // bars over the opening, seen end-on in plan at the cores of the
+        // wall's block pattern (the model's block places them), its course
+        // bars inside the cores beside them.
+        const std::string nuclei = std::to_string(bl.Barre) + " Ø" + std::to_string(fs) + "/" + spnCm(passo) + " cm";
+        if (blocco && fs > 0) {
+            const double n0 = blocco->XNucleo, n1 = blocco->XNucleo + blocco->LarghezzaNucleo;
+            f.XStaffe = PosizioniBarreCassero(*blocco, p.Luce, da, da + luce, static_cast<uint8_t>(fs),
+                                              static_cast<uint8_t>(fl));
+            f.YVerticali = PosizioniTrasversaliCassero(*blocco, static_cast<uint8_t>(fs), static_cast<uint8_t>(fl));
+            f.YLong = nl == 2 ? std::vector<double>{n0 + 1.5 + fl / 20.0, n1 - 1.5 - fl / 20.0}
+                              : std::vector<double>{(n0 + n1) / 2 - fs / 20.0 - fl / 20.0};
+            f.YNuclei[0] = n0, f.YNuclei[1] = n1;
+            for (const auto& [u, v] : NucleiSezioneCassero(*blocco, p.Luce, da, da + luce))
+                f.Nuclei.emplace_back(u - da, v - da);
+            f.Nota = nome + ": " + std::to_string(registrate) + " Ø" + std::to_string(fl) + " in " +
+                     std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso" : " corsi") +
+                     " dei blocchi cassero, verticali nei nuclei " + nuclei;
+        } else {
+            for (int i = 0; i < nl; ++i)
+                f.YLong.push_back(nl == 1 ? s / 2 : y0 + (s - 2 * y0) * i / (nl - 1));
+            f.Nota = nome + ": " + std::to_string(registrate) + " Ø" + std::to_string(fl) + " in " +
+                     std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso" : " corsi") +
+                     " dei blocchi cassero" +
+                     (fs > 0 ? "; verticali nei nuclei " + nuclei + " non disegnati (blocco del modello non disponibile)"
+                             : "");
+        }
+    } else
+        for (int i = 0; i < nl; ++i)
+            f.YLong.push_back(nl == 1 ? s / 2 : y0 + (s - 2 * y0) * i / (nl - 1));
+    // The stirrups at their spacing, centred on the opening.
+    if (st && !cassero) {
         const int intervalli = static_cast<int>(std::floor(luce / passo + 1e-9));
         const double primo = da + (luce - intervalli * passo) / 2;
         for (int j = 0; j <= intervalli; ++j)
             f.XStaffe.push_back(primo + j * passo);
-    } else if (!blocco)
+    } else if (!cassero)
         f.Nota = nome + ": staffe non registrate, non disegnate";
-    if (blocco)
-        f.Nota = nome + ": " + std::to_string(registrate) + " Ø" + std::to_string(fl) + " in " +
-                 std::to_string(ferri.Righe) + (ferri.Righe == 1 ? " corso" : " corsi") + " dei blocchi cassero";
     for (const uint8_t* e : estremi)
         if (e[T::Accoppiamento] && e[T::FiDiag] > 0 && e[T::BarreDiag] > 0) {
             f.Nota = (f.Nota.empty() ? "" : f.Nota + "; ") + "Trave di accoppiamento: armatura diagonale (" + std::to_string(e[T::BarreDiag]) + " Ø" +
@@ -291,7 +382,7 @@ TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, in
     // Only a wall of one piece keeps its storey design beside the section
     // values; the piers of a wall with openings keep their own.
     if (dop.size() != 2 || p.NumPezzi > 1)
-        return spnMaschio(p, pezzo);
+        return spnMaschio(p, pezzo, blocco);
     checkdata::TDatiArm av{}, ao{};
     std::memcpy(&av, e + ElemPareteCA::ArmV, sizeof av);
     std::memcpy(&ao, e + ElemPareteCA::ArmOr, sizeof ao);
@@ -303,7 +394,7 @@ TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, in
     // recorded would send the user to check a wall that was checked.
     if (fi == 0 && ao.DiametroProgetto == 0 &&
         e[PezzoMaschioAperture::Base + PezzoMaschioAperture::Marca] == PezzoMaschioAperture::MarcaMaschio)
-        return spnNonDecodificata(TestoSezioneParetePerBlocchi);
+        return blocco ? spnMaschioCassero(p, pezzo, *blocco) : spnNonDecodificata(TestoSezioneParetePerBlocchi);
     if (fi == 0 || ao.DiametroProgetto == 0)
         return spnNonDecodificata("Armature di progetto della parete non registrate");
     if (!std::isfinite(L) || !std::isfinite(s) || !std::isfinite(cop) || L <= 0 || s <= 0 || cop < 0 ||
@@ -442,15 +533,38 @@ void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPol
         poligoni.push_back(std::move(g));
     };
     if (f.Trave) {
-        // A lintel: its bars along the opening, its stirrups across it.
+        // A lintel: its bars along the opening, its stirrups across it (a
+        // block lintel: the cores' vertical bars end-on, in its cores).
+        for (const auto& [u, v] : f.Nuclei)
+            poligoni.push_back(spnRettangolo(TTipoElemParete_Bordo, bsFDiagonal, RGB(160, 160, 160), f.Inizio + u,
+                                             f.Inizio + v, f.YNuclei[0], f.YNuclei[1]));
         for (const double y : f.YLong)
             linea(TTipoElemParete_Ferro_Oriz, vantor::clRed, f.FiLong, f.Inizio, y, f.Fine, y);
         const double ys = p.Cop + f.FiStaffe / 20.0;
-        for (const double x : f.XStaffe)
-            linea(TTipoElemParete_Ferro_Staf, RGB(0, 0, 255), f.FiStaffe, x, ys, x, s - ys);
+        for (const double x : f.XStaffe) {
+            if (f.YVerticali.empty()) {
+                linea(TTipoElemParete_Ferro_Staf, RGB(0, 0, 255), f.FiStaffe, x, ys, x, s - ys);
+                continue;
+            }
+            for (const double y : f.YVerticali) {
+                TGrafPoligono g;
+                g.TipoElemGrafPoligono = TEGP_Cerchio;
+                g.TipoElemParete = TTipoElemParete_Ferro_Vert;
+                g.Pen_Color = g.Brush_Color = vantor::clRed;
+                g.Brush_Style = bsSolid;
+                g.diametro = static_cast<uint8_t>(f.FiStaffe);
+                const float r = static_cast<float>(f.FiStaffe / 20.0);
+                g.Vert = {{static_cast<float>(x), static_cast<float>(y)}, {r, r}};
+                poligoni.push_back(std::move(g));
+            }
+        }
         return;
     }
     const double x0 = f.Inizio;
+    // A block wall's cores, the concrete of its section.
+    for (const auto& [u, v] : f.Nuclei)
+        poligoni.push_back(spnRettangolo(TTipoElemParete_Bordo, bsFDiagonal, RGB(160, 160, 160), x0 + u, x0 + v,
+                                         f.YNuclei[0], f.YNuclei[1]));
     // The confined end zones, hatched.
     if (f.Bande) {
         poligoni.push_back(
@@ -461,7 +575,8 @@ void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPol
     // Horizontal bars on both faces, outside the vertical ones.
     if (f.FiOrizz > 0) {
         const double yo = p.Cop + f.FiOrizz / 20.0;
-        for (const double y : {yo, s - yo})
+        const std::vector<double> yy = f.YOrizzontali.empty() ? std::vector<double>{yo, s - yo} : f.YOrizzontali;
+        for (const double y : yy)
             linea(TTipoElemParete_Ferro_Oriz, vantor::clRed, f.FiOrizz, x0 + p.Cop, y, f.Fine - p.Cop, y);
     }
     const double r = f.Fi / 20.0;
@@ -482,7 +597,9 @@ void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPol
     const std::size_t nb = static_cast<std::size_t>(f.BarreBordo), n = f.Posizioni.size();
     for (std::size_t i = 0; i < n; ++i) {
         const bool estremo = f.Bande && (i < nb || i >= n - nb);
-        for (const double y : {f.Faccia, s - f.Faccia}) {
+        const std::vector<double> yy =
+            f.YVerticali.empty() ? std::vector<double>{f.Faccia, s - f.Faccia} : f.YVerticali;
+        for (const double y : yy) {
             TGrafPoligono g;
             g.TipoElemGrafPoligono = TEGP_Cerchio;
             g.TipoElemParete = TTipoElemParete_Ferro_Vert;
@@ -491,7 +608,7 @@ void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPol
             g.Brush_Style = bsSolid;
             const int fiR = i < f.Diametri.size() && f.Diametri[i] > 0 ? f.Diametri[i] : f.Fi;
             // A thinner web bar against the same horizontal bars.
-            const double ri = fiR / 20.0, dy = (ri - r) * (y < s / 2 ? 1 : -1);
+            const double ri = fiR / 20.0, dy = f.YVerticali.empty() ? (ri - r) * (y < s / 2 ? 1 : -1) : 0.0;
             g.diametro = static_cast<uint8_t>(fiR);
             g.legatura = estremo && f.FiStaffe > 0;
             g.Vert = {{static_cast<float>(x0 + f.Posizioni[i]), static_cast<float>(y + dy)},

@@ -13,6 +13,7 @@
 // lintel: its longitudinal bars across the thickness and its stirrups
 // along the opening. Columns at the wall's ends are drawn beyond it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/sections/UFerriParete.h"
@@ -54,6 +55,17 @@ struct TFerriSezionePareteNuova {
     // its stirrups at `XStaffe` along the wall (cm).
     int FiLong = 0, NumLong = 0;
     std::vector<double> YLong, XStaffe;
+    // A block lintel with its wall's block: `XStaffe` the cores' vertical
+    // bars (its links) along the wall, each at `YVerticali` across it, and
+    // its cores as a pier's.
+    // A pier of a block-formwork wall: its rows at the centres of the
+    // blocks' cores (`Posizioni`), each with its bars across the wall at
+    // `YVerticali` (one or two, from the wall's face: not at `Faccia`),
+    // its course bars at `YOrizzontali` inside the cores, the cores
+    // `Nuclei` along the wall (from the piece's start) between `YNuclei`.
+    std::vector<double> YVerticali, YOrizzontali;
+    std::vector<std::pair<double, double>> Nuclei;
+    double YNuclei[2] = {0, 0};
 };
 
 // Why a block-formwork wall of one piece shows no bars in plan: checked as
@@ -67,7 +79,10 @@ inline constexpr const char* TestoSezioneParetePerBlocchi =
 // newer concrete wall `p`, rebuilt from its ultimate-state design record.
 // `blocco`, for a wall cast in block formwork: a lintel's record counts its
 // whole section's bars, in its courses; in plan one course shows, one over
-// the other, its bars a course (the note says how many courses).
+// the other, its bars a course (the note says how many courses). A pier's
+// (and a wall of one piece's) rows stand at the cores of the block
+// pattern over the whole wall, as its check laid them, the block's bars
+// at each; a record whose rows are not those cores is not drawn.
 TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, int pezzo,
                                                  const TGeometriaBloccoCassero* blocco = nullptr);
 

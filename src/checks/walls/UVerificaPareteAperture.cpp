@@ -299,6 +299,13 @@ void ScriviTraveApert(uint8_t* e, std::size_t o, const TTraveAperture& t, const 
     ScriviSingleApert(e, o + PassoStaffeGabbia, r.Accoppiamento ? r.PassoStaffeGabbia : 0);
     ScriviSingleApert(e, o + AltezzaGabbia, r.Accoppiamento ? r.AltezzaGabbia : 0);
     ScriviSingleApert(e, o + SenoDiagonali, r.Accoppiamento ? r.SenoDiagonali : 0);
+    // A block lintel (never a coupling beam): its block in the cages' place.
+    e[o + BarreCorso] = 0;
+    if (!r.Accoppiamento && r.Blocco.Presente()) {
+        e[o + BarreCorso] = static_cast<uint8_t>(r.Blocco.Barre);
+        ScriviSingleApert(e, o + CorsoBlocchi, r.Blocco.Corso);
+        ScriviSingleApert(e, o + SpessoreBlocchi, r.Blocco.Spessore);
+    }
 }
 
 } // namespace
@@ -322,20 +329,49 @@ TGabbieTraveAperture GabbieTraveDaRecord(const uint8_t* e)
     return g;
 }
 
+TBloccoTraveAperture BloccoTraveAperture(const TGeometriaBloccoCassero& g)
+{
+    return {g.Barre, g.Corso, g.SpessoreTravi()};
+}
+
+TBloccoTraveAperture BloccoTraveDaRecord(const uint8_t* e)
+{
+    using namespace PezzoTraveAperture;
+    TBloccoTraveAperture b;
+    if (e[Tipo] != MarcaTrave || e[Accoppiamento] != 0 || (e[BarreCorso] != 1 && e[BarreCorso] != 2))
+        return b;
+    float s = 0, t = 0;
+    std::memcpy(&s, e + CorsoBlocchi, sizeof s);
+    std::memcpy(&t, e + SpessoreBlocchi, sizeof t);
+    if (!std::isfinite(s) || !std::isfinite(t))
+        return b;
+    b = {e[BarreCorso], s, t};
+    return b.Presente() ? b : TBloccoTraveAperture{};
+}
+
+TBloccoTraveAperture BloccoTrave(const uint8_t* e, const TGeometriaBloccoCassero* blocco)
+{
+    const TBloccoTraveAperture b = BloccoTraveDaRecord(e);
+    if (b.Presente() || !blocco)
+        return b;
+    return BloccoTraveAperture(*blocco);
+}
+
 TFerriLongitudinaliTrave FerriLongitudinaliTrave(const uint8_t* e, const TGeometriaBloccoCassero* blocco)
 {
     using namespace PezzoTraveAperture;
     TFerriLongitudinaliTrave f;
     const int n = e[Tipo] == MarcaTrave ? e[NumLong] : 0;
-    if (!blocco) {
+    const TBloccoTraveAperture b = BloccoTrave(e, blocco);
+    if (!b.Presente()) {
         f.Righe = n > 0 ? 2 : 0;
         f.PerRiga = n;
         return f;
     }
     float h = 0;
     std::memcpy(&h, e + Altezza, sizeof h);
-    const double H = h, s = blocco->Corso;
-    const int perCorso = blocco->Barre == 1 ? 1 : 2;
+    const double H = h, s = b.Corso;
+    const int perCorso = b.Barre == 1 ? 1 : 2;
     f.PerRiga = perCorso;
     f.Righe = n / perCorso;
     // The courses SezioneTraveBlocchiCassero lays over the height.
@@ -448,6 +484,7 @@ TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const T
     r.VLimiteCls = o.VRdc;
     r.VRd = o.VResd;
     r.CoeffTaglio = o.FS_Tg;
+    r.Blocco = BloccoTraveAperture(dc.Blocco);
     // The rule the lintel's design raised its bars by.
     if (o.CodDati == 0)
         r.Codice = CodiceEstremoTraveCassero(o);
@@ -1953,8 +1990,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 TRisultatoTraveAperture rt;
                 if (fatta)
                     rt = R.SldTravi[k];
-                else
+                else {
                     rt.CodDati = CodMaschioEsercizioNonEseguita;
+                    if (cassero)
+                        rt.Blocco = BloccoTraveAperture(geoCass);
+                }
                 ScriviTraveApert(el, 0, g.Travi[k / 2], rt);
                 codiciTrave(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, rt);
                 el[checkdata::TDatiOut_Elem::EsitoV] = rt.Verificata() ? 1 : 0;

@@ -187,6 +187,14 @@ struct TSollTraveAperture {
     double M = 0, V = 0, N = 0;
     double N1 = 0, N2 = 0;
 };
+// The block a block-formwork lintel was checked in: bars a course, course
+// height, concrete width (the webs' over a course, 2 a b / S); the lintel
+// end record keeps it (PezzoTraveAperture).
+struct TBloccoTraveAperture {
+    int Barre = 0;
+    double Corso = 0, Spessore = 0;
+    bool Presente() const { return (Barre == 1 || Barre == 2) && Corso > 0 && Spessore > 0; }
+};
 struct TRisultatoTraveAperture {
     uint8_t Codice = 0, CodDati = 0;
     bool Accoppiamento = false;          // checked with diagonal bars
@@ -210,6 +218,8 @@ struct TRisultatoTraveAperture {
     double SenoDiagonali = 0;
     uint8_t FiStaffeGabbia = 0;
     double PassoStaffeGabbia = 0, LarghezzaGabbia = 0, AltezzaGabbia = 0;
+    // A block-formwork lintel's block, kept in its record.
+    TBloccoTraveAperture Blocco;
     bool Verificata() const { return Codice == 0 && CodDati == 0; }
 };
 // One lintel end. Never NaN: bad data give CodDati. Its bending is
@@ -398,17 +408,33 @@ struct TRisultatoPareteAperture {
 // tenths of a millimetre (two bytes, little-endian), then singles: the
 // hoops' spacing, the cages' depth (cm) and the sine of their axis.
 // Results written before hold 0 there: cages whose hoops are not known.
-// The lintel's 88 bytes are full (the regular block keeps its two ends
-// 88 bytes apart).
+// A lintel of a block-formwork wall says so itself, so that every reader
+// lays its bars as its check did with or without the model: the bars a
+// course of its block (1 or 2) in the byte after the panel's (0: an
+// ordinary lintel, and results written before), and, as such a lintel
+// has no cages, the cages' last two singles hold its block's course
+// height and its concrete width (the courses' webs', cm). The lintel's 88
+// bytes are then full (the regular block keeps its two ends 88 bytes
+// apart).
 namespace PezzoTraveAperture {
 inline constexpr std::size_t Tipo = 0, Accoppiamento = 1, FiLong = 2, FiStaffe = 3, FiDiag = 4, NumLong = 5,
                              BarreDiag = 6, FiStaffeGabbia = 7, MEd = 8, MRd = 12, CoeffFless = 16, VEd = 20,
                              VRd = 24, VRds = 28, VRcd = 32, CoeffTaglio = 36, PassoStaffe = 40, AreaLong = 44,
                              Luce = 48, Altezza = 52, Da = 56, ZBase = 60, VEdAnalisi = 64, VEdGerarchia = 68,
-                             Pannello = 72, LarghezzaGabbia = 74, PassoStaffeGabbia = 76, AltezzaGabbia = 80,
-                             SenoDiagonali = 84, Fine = 88;
+                             Pannello = 72, BarreCorso = 73, LarghezzaGabbia = 74, PassoStaffeGabbia = 76,
+                             AltezzaGabbia = 80, SenoDiagonali = 84, CorsoBlocchi = AltezzaGabbia,
+                             SpessoreBlocchi = SenoDiagonali, Fine = 88;
 inline constexpr uint8_t MarcaTrave = 2;
 } // namespace PezzoTraveAperture
+// The lintel's block of a wall's block `g`.
+TBloccoTraveAperture BloccoTraveAperture(const TGeometriaBloccoCassero& g);
+// The block lintel end record `e` keeps (not Presente: an ordinary
+// lintel, or a result written before the block was kept).
+TBloccoTraveAperture BloccoTraveDaRecord(const uint8_t* e);
+// The block the lintel end record `e` was checked in: its own when it
+// keeps one, else `blocco` (its wall's block from the model, for results
+// written before); not Presente for an ordinary lintel.
+TBloccoTraveAperture BloccoTrave(const uint8_t* e, const TGeometriaBloccoCassero* blocco);
 // A coupling beam's cages as a lintel end's record `e` keeps them (from
 // its block's start); all 0 for a lintel without diagonal bars and for
 // results written before the cages were kept.
@@ -421,10 +447,10 @@ TGabbieTraveAperture GabbieTraveDaRecord(const uint8_t* e);
 // The longitudinal bars lintel end record `e` says its check laid: `Righe`
 // rows along the lintel of `PerRiga` bars of the record's diameter. An
 // ordinary lintel's record counts the bars of one face: two rows, its top
-// and its bottom. A block-formwork lintel's (`blocco` its wall's block)
-// counts the whole section's: the bars of its courses, `blocco->Barre` a
-// course, as SezioneTraveBlocchiCassero lays them; `Quote` their rows'
-// heights above the lintel's bottom, centred every course (one course at
+// and its bottom. A block-formwork lintel's (its block BloccoTrave(e,
+// blocco)) counts the whole section's: the bars of its courses, its
+// block's bars a course, as SezioneTraveBlocchiCassero lays them;
+// `Quote` their rows' heights above the lintel's bottom, centred every course (one course at
 // mid-height where the course is no lower than the lintel: the check
 // splits its area between the two edges, the block holds it in one
 // course). `Coerente` false where the record's count is not whole courses

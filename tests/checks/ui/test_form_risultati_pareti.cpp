@@ -457,3 +457,146 @@ TEST(FormRisultatiPareti, SezioneTraveBlocchiCassero)
     v[T::NumLong] = 3;
     EXPECT_EQ(SezioneTraveDaRecord(v.data(), 30, 3).Ferri.size(), 6u);
 }
+
+// A block-formwork lintel end's record keeps its block (bars a course,
+// course height, the webs' width): the window draws the check's section
+// from the record alone, without the model (a stored input, a wall whose
+// type was changed since), the same as with the model's block; where both
+// are there the record's block is the one the check laid. A record
+// written before the block was kept, shown without the model, still reads
+// as an ordinary lintel's. Figures: riferimenti/sezione_trave_blocchi.py
+// (8 bars, As 6.2832 over 3.84 cm, the lowest row 37.5 below the centre;
+// one bar a course as deep as the lintel: two phi 10/sqrt 2).
+TEST(FormRisultatiPareti, SezioneTraveBlocchiDalRecordSenzaModello)
+{
+    namespace T = checks::PezzoTraveAperture;
+    vantor2::TBloccoCassero bc;
+    bc.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    bc.L = 450, bc.T = 300, bc.I = 50, bc.S = 250, bc.IsoLung = 150, bc.a = 60, bc.b = 80;
+    bc.Barre = 2;
+    bc.FiVertMin = 12, bc.FiVertMax = 16, bc.FiOrizMin = 8, bc.FiOrizMax = 10;
+    checks::TGeometriaBloccoCassero g;
+    ASSERT_EQ(checks::GeometriaBloccoCassero(bc, g), 0);
+    auto single = [](uint8_t* v, std::size_t o, float x) { std::memcpy(v + o, &x, sizeof x); };
+    struct TCaso {
+        int Barre, NumLong;
+        float H;
+        std::size_t Ferri;
+        double As, Y0;
+    };
+    const TCaso casi[] = {{2, 8, 90, 8, 6.2832, -37.5}, {1, 1, 25, 2, 0.7854, -12.5}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.Barre);
+        std::array<uint8_t, T::Fine> v{};
+        v[T::Tipo] = T::MarcaTrave;
+        v[T::FiLong] = 10;
+        v[T::NumLong] = static_cast<uint8_t>(k.NumLong);
+        v[T::FiStaffe] = 14;
+        single(v.data(), T::Altezza, k.H);
+        // As the check writes it.
+        v[T::BarreCorso] = static_cast<uint8_t>(k.Barre);
+        single(v.data(), T::CorsoBlocchi, static_cast<float>(g.Corso));
+        single(v.data(), T::SpessoreBlocchi, static_cast<float>(g.SpessoreTravi()));
+        const auto b = checks::BloccoTraveDaRecord(v.data());
+        ASSERT_TRUE(b.Presente());
+        EXPECT_EQ(b.Barre, k.Barre);
+        EXPECT_NEAR(b.Corso, 25, 1e-6);
+        EXPECT_NEAR(b.Spessore, 3.84, 1e-6);
+        auto gm = g;
+        gm.Barre = k.Barre;
+        const auto s = SezioneTraveDaRecord(v.data(), 30, 3);
+        const auto c = SezioneTraveDaRecord(v.data(), 30, 3, &gm);
+        ASSERT_EQ(s.Ferri.size(), k.Ferri);
+        ASSERT_EQ(c.Ferri.size(), k.Ferri);
+        double As = 0, y0 = 1e9, x0 = 1e9, x1 = -1e9;
+        for (std::size_t i = 0; i < s.Ferri.size(); ++i) {
+            EXPECT_FLOAT_EQ(s.Ferri[i].X, c.Ferri[i].X);
+            EXPECT_FLOAT_EQ(s.Ferri[i].Y, c.Ferri[i].Y);
+            As += std::numbers::pi * s.Ferri[i].Diam * s.Ferri[i].Diam / 400;
+            y0 = std::min<double>(y0, s.Ferri[i].Y);
+        }
+        for (const auto& q : s.Poligoni.at(0).Vertici)
+            x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X);
+        EXPECT_NEAR(As, k.As, 5e-5);
+        EXPECT_NEAR(y0, k.Y0, 1e-5);
+        EXPECT_NEAR(x1 - x0, 3.84, 1e-5);
+        // A model's block of another wall does not change what was laid.
+        auto altro = gm;
+        altro.Barre = 3 - k.Barre;
+        altro.Corso = 20;
+        EXPECT_EQ(SezioneTraveDaRecord(v.data(), 30, 3, &altro).Ferri.size(), k.Ferri);
+        EXPECT_EQ(checks::FerriLongitudinaliTrave(v.data(), &altro).Totale(), k.NumLong);
+    }
+    // A coupling beam's record: its cages, never a block.
+    std::array<uint8_t, T::Fine> d{};
+    d[T::Tipo] = T::MarcaTrave;
+    d[T::Accoppiamento] = 1;
+    d[T::BarreCorso] = 2;
+    single(d.data(), T::AltezzaGabbia, 25);
+    single(d.data(), T::SenoDiagonali, 0.4f);
+    EXPECT_FALSE(checks::BloccoTraveDaRecord(d.data()).Presente());
+    // Before the block was kept: without the model, an ordinary lintel.
+    std::array<uint8_t, T::Fine> v{};
+    v[T::Tipo] = T::MarcaTrave;
+    v[T::FiLong] = 10;
+    v[T::NumLong] = 8;
+    single(v.data(), T::Altezza, 90);
+    EXPECT_FALSE(checks::BloccoTraveDaRecord(v.data()).Presente());
+    EXPECT_EQ(SezioneTraveDaRecord(v.data(), 30, 3).Ferri.size(), 16u);
+    EXPECT_EQ(SezioneTraveDaRecord(v.data(), 30, 3, &g).Ferri.size(), 8u);
+}
+
+// The window of a block wall's record shown without the model: its
+// lintel's tab draws the section its record keeps (8 phi 10 in four
+// courses over the webs' 3.84 cm, not 8 along each face of the wall) and
+// its tree names the courses, as with the model.
+TEST(FormRisultatiPareti, FinestraTraveBlocchiSenzaModello)
+{
+    auto& t = EsempioFinPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.ConAperture, 0);
+    namespace T = checks::PezzoTraveAperture;
+    std::shared_ptr<checkdata::TParete> p = checks::LeggiPareteRisultati(t.E->Base, t.ConAperture);
+    const auto pezzi = checks::PezziPareteCA(*p);
+    int trave = -1;
+    for (std::size_t i = 0; i < pezzi.size() && trave < 0; ++i)
+        if (pezzi[i].Trave && pezzi[i].Val[0][0] && pezzi[i].Val[0][1])
+            trave = static_cast<int>(i);
+    ASSERT_GE(trave, 0);
+    // The lintel's two ends as a block wall's check writes them.
+    for (int k = 0; k < 2; ++k) {
+        auto* v = const_cast<uint8_t*>(pezzi[static_cast<std::size_t>(trave)].Val[0][k]);
+        const float h = 90, corso = 25, spessore = 3.84f;
+        v[T::FiLong] = 10;
+        v[T::NumLong] = 8;
+        std::memcpy(v + T::Altezza, &h, sizeof h);
+        v[T::Accoppiamento] = 0;
+        v[T::BarreCorso] = 2;
+        std::memcpy(v + T::CorsoBlocchi, &corso, sizeof corso);
+        std::memcpy(v + T::SpessoreBlocchi, &spessore, sizeof spessore);
+    }
+    TFormVisualizzaRisultatiPareteRegolareCA w;
+    w.VisualizzaRisultati(p, checks::NormaRisultatiModello(t.E->Modello), nullptr, {});
+    w.show();
+    w.TC_Maschio->setCurrentIndex(trave);
+    QApplication::processEvents();
+    ASSERT_TRUE(static_cast<bool>(w.SezioneDi));
+    ASSERT_FALSE(w.Disegno->Vuota());
+    const auto& s = w.Disegno->Sezione();
+    ASSERT_EQ(s.Ferri.size(), 8u);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9;
+    for (const auto& q : s.Poligoni.at(0).Vertici)
+        x0 = std::min<double>(x0, q.X), x1 = std::max<double>(x1, q.X);
+    for (const auto& f : s.Ferri)
+        y0 = std::min<double>(y0, f.Y);
+    EXPECT_NEAR(x1 - x0, 3.84, 1e-5);
+    EXPECT_NEAR(y0, -37.5, 1e-5);
+    EXPECT_TRUE(w.Disegno->Didascalia().contains("8Ø10")) << w.Disegno->Didascalia().toStdString();
+    bool corsi = false, perLato = false;
+    for (const auto& r : w.Righe().Righe) {
+        corsi = corsi || r.Didascalia == "Longitudinali (sezione, 4 corsi)";
+        perLato = perLato || r.Didascalia == "Longitudinali (per lato)";
+    }
+    EXPECT_TRUE(corsi);
+    EXPECT_FALSE(perLato);
+}

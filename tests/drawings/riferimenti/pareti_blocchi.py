@@ -171,3 +171,43 @@ if __name__ == "__main__":
     # Two bars a row (13.2 and 21.8 across), the horizontal bars of a
     # course at 12 and 23: 18 vertical bars a pier.
     atteso("pier bars", 2 * len(m1), 18)
+
+    # The piers of that storey in plan (the check-section viewer's plan of
+    # a wall with openings): each pier's rows from its own start, at the
+    # cores of the wall's block pattern, the block's two bars a row across
+    # the wall at 13.2 and 21.8, the course bars at 12 and 23; the cores
+    # the pier holds, cut at its ends (core [a, a + Ic] of the pattern,
+    # from a = z0 + m Lm + c + k (Ic + c)), between c + G = 10 and W - c = 25.
+    def nuclei(Lw, Lm, Ic, da, a):
+        c = (Lm - 2 * Ic) / 3
+        n = int(Lw // Lm)
+        z0 = (Lw - n * Lm) / 2
+        out = []
+        for m in range(-1, n + 1):
+            for k in range(2):
+                n0 = z0 + m * Lm + c + k * (Ic + c)
+                q0, q1 = max(n0, da, 0), min(n0 + Ic, a, Lw)
+                if q1 - q0 > 1e-6:
+                    out.append((round(q0 - da, 6), round(q1 - da, 6)))
+        return out
+
+    p1 = [x - 0 for x in m1]
+    p2 = [x - 290 for x in m2]
+    print("pianta maschio 1:", p1)
+    print("pianta maschio 2:", p2)
+    for x in p2:
+        atteso("plan pier 2 row", x, [15, 40, 60, 85, 105, 130, 150, 175, 195], 1e-9)
+    n1 = nuclei(500, 45, 15, 0, 200)
+    n2 = nuclei(500, 45, 15, 290, 500)
+    print("nuclei maschio 1:", n1)
+    print("nuclei maschio 2:", n2)
+    atteso("plan pier 1 cores", len(n1), 9)
+    atteso("plan pier 2 cores", len(n2), 10)
+    atteso("plan pier 1 first core end", n1[0][1], 22.5, 1e-9)
+    atteso("plan pier 2 last core end", n2[-1][1], 202.5, 1e-9)
+    atteso("plan cores near face", w["nucleo"][0], 10, 1e-9)
+    atteso("plan cores far face", w["nucleo"][1], 25, 1e-9)
+    # One bar a row: in the middle of the core across the wall, the course
+    # bar beside it (its axis phiV/2 + phiO/2 short of the middle).
+    atteso("plan one bar across", (w["nucleo"][0] + w["nucleo"][1]) / 2, 17.5, 1e-9)
+    atteso("plan one course bar", (w["nucleo"][0] + w["nucleo"][1]) / 2 - 14 / 20 - 10 / 20, 16.3, 1e-9)

@@ -93,6 +93,14 @@
 // last tab (a lintel: its "Sle" groups at each end and its "Sld");
 // "parete-ca-gabbie" that wall on its first coupling beam's tab, its
 // ultimate group open (the diagonals and the hoops of their cages).
+// "parete-blocchi" the walls example cast in formwork blocks (module 450,
+// width 300, course 250, two bars a position) before the calculation: its
+// first wall with openings on its first lintel's tab (the section drawn
+// as its check laid it, in the block's courses); "parete-blocchi-record"
+// the same wall record shown by itself, without the model;
+// "parete-blocchi-sezioni" that wall's "Sezioni" pressed on its first pier
+// (its rows in plan at the blocks' cores), "parete-blocchi-sezioni-trave"
+// on its first lintel.
 // A third word "verifica" after the number presses "Verifica" on the window
 // opened.
 #include <QApplication>
@@ -224,7 +232,9 @@ int main(int argc, char** argv)
                             tipo == "pilastro-legno";
     const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete" ||
                         tipo == "parete-ca-esercizio" || tipo == "parete-ca-duttilita" ||
-                        tipo == "parete-ca-gabbie" || tipo == "parete-generica";
+                        tipo == "parete-ca-gabbie" || tipo == "parete-generica" || tipo == "parete-blocchi" ||
+                        tipo == "parete-blocchi-record" || tipo == "parete-blocchi-sezioni" ||
+                        tipo == "parete-blocchi-sezioni-trave";
     if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura" || tipo == "muratura-armata" || tipo == "muratura-ec")
@@ -241,6 +251,27 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     if (membratura)
         nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    if (tipo.rfind("parete-blocchi", 0) == 0) {
+        // Every concrete wall cast in formwork blocks, 30 thick.
+        vantor2::TTipoMuraturaArmata t;
+        t.Nome = "Blocco cassero 30";
+        t.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+        auto& b = t.Cassero;
+        b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+        b.L = 450, b.T = 300, b.I = 50, b.S = 250, b.IsoLung = 150, b.a = 60, b.b = 80;
+        b.Barre = 2;
+        b.FiVertMin = 12, b.FiVertMax = 16, b.FiOrizMin = 8, b.FiOrizMax = 10;
+        b.D = 60, b.F = 40;
+        const int nt = m.TipiMuraturaArmata.Aggiungi(t);
+        for (int s = 0; s <= nubrel::MaxPiani; ++s)
+            for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+                auto& w = m.Muri.MutElem(s, n);
+                if (w.TipoMateriale == 0) {
+                    w.TipoMuraturaArmata = nt;
+                    w.Spessore = 30;
+                }
+            }
+    }
     if (tipo == "muratura-armata") {
         // Every wall of reinforced masonry (the type the editor makes for it)
         // before the calculation; the storeys' bars and the blocks of the
@@ -717,7 +748,22 @@ int main(int argc, char** argv)
     }
     if (pareti && argc <= 2)
         elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca" || tipo == "parete-ca-esercizio" ||
-                                                       tipo == "parete-ca-gabbie"));
+                                                       tipo == "parete-ca-gabbie" || tipo == "parete-blocchi" ||
+                                                       tipo.rfind("parete-blocchi", 0) == 0));
+    // A wall's first lintel's tab.
+    const auto primaTrave = [](QWidget* w) {
+        if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w); fr && fr->TC_Maschio)
+            for (int k = 0; k < fr->TC_Maschio->count(); ++k)
+                if (fr->TC_Maschio->tabText(k).contains("Trave")) {
+                    fr->TC_Maschio->setCurrentIndex(k);
+                    ApriTuttoRisultati(w);
+                    break;
+                }
+    };
+    if (tipo == "parete-blocchi-record") {
+        auto p = checks::LeggiPareteRisultati(base, elemento - 1);
+        return mostraParete(*p, "blocchi", primaTrave);
+    }
     if (tipo == "sezioni-trave" || tipo == "sezioni-pilastro") {
         auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(
             tipo == "sezioni-trave" ? F::Campate : F::Colonne, numero - 1, base, m));
@@ -1043,6 +1089,11 @@ int main(int argc, char** argv)
                 if (slv >= 0 && fr->Voce(slv))
                     fr->Voce(slv)->setExpanded(false);
             }
+            if (tipo == "parete-blocchi" || tipo == "parete-blocchi-sezioni-trave")
+                primaTrave(w);
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w);
+                fr && tipo.rfind("parete-blocchi-sezioni", 0) == 0)
+                QTimer::singleShot(500, fr, [fr] { fr->BtSezioni->click(); });
             // A coupling beam's tab: the first whose rows hold the cages.
             if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w);
                 fr && tipo == "parete-ca-gabbie" && fr->TC_Maschio) {

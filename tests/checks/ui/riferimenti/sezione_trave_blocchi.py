@@ -99,3 +99,6 @@ atteso("NRd a trazione [daN]", -As * fyd, -24586.5, 0.5)
 
 # s = H, one bar a course: two bars phi/sqrt 2 whose area is one bar's.
 atteso("As di un corso diviso", 2 * math.pi * (phi / math.sqrt(2) / 20) ** 2, 0.7854, 5e-5)
+# ... at the lintel's bottom and top edges: a lintel 25 deep, centred, its
+# lower bar 12.5 below the centre.
+atteso("barra inferiore del corso diviso dal centro", 0 - 25.0 / 2, -12.5, 1e-9)
