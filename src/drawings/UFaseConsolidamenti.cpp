@@ -58,11 +58,4 @@ void RegistraFaseConsolidamentiPilastri()
     RegistraRoutineFase(Fase_Consolidamenti_Pilastri, DisegnaFaseConsolidamentiPilastri);
 }
 
-namespace {
-
-[[maybe_unused]] const bool gRegistrataConsTravi = (RegistraFaseConsolidamentiTravi(), true);
-[[maybe_unused]] const bool gRegistrataConsPilastri = (RegistraFaseConsolidamentiPilastri(), true);
-
-} // namespace
-
 } // namespace drawings

@@ -40,9 +40,3 @@ void DisegnaParetePSCARichiesta(TRichiestaDisegno& r)
 void RegistraFaseParetiDissipative() { RegistraRoutineFase(Fase_ParetiSismiche, DisegnaParetePSCARichiesta); }
 
 } // namespace drawings
-
-// Kept by the linker (see pareti/CMakeLists.txt): registers the phase at start-up.
-extern "C" {
-extern const int movra_registra_fase_pareti_dissipative;
-const int movra_registra_fase_pareti_dissipative = (drawings::RegistraFaseParetiDissipative(), 1);
-}

@@ -41,9 +41,3 @@ void RegistraFaseParetiNonDissipative()
 }
 
 } // namespace drawings
-
-// Kept by the linker (see pareti/CMakeLists.txt): registers the phase at start-up.
-extern "C" {
-extern const int movra_registra_fase_pareti;
-const int movra_registra_fase_pareti = (drawings::RegistraFaseParetiNonDissipative(), 1);
-}

@@ -48,8 +48,6 @@ void DisegnaPaloPlinto(TRichiestaDisegno& r)
     dis.Rigenera_e_Zooma(true);
 }
 
-const bool gRegistrata = (RegistraFasePlinti(), true);
-
 } // namespace
 
 void ImpostaModelloDisegnoPlinti(const nubrel::TInputMovra* modello) { gModello = modello; }

@@ -44,11 +44,4 @@ void DisegnaFaseFRPPilastri(TRichiestaDisegno& r)
 
 void RegistraFaseFRPPilastri() { RegistraRoutineFase(Fase_FRP_Pil, DisegnaFaseFRPPilastri); }
 
-namespace {
-
-[[maybe_unused]] const bool gRegistrataFRPTravi = (RegistraFaseFRPTravi(), true);
-[[maybe_unused]] const bool gRegistrataFRPPilastri = (RegistraFaseFRPPilastri(), true);
-
-} // namespace
-
 } // namespace drawings

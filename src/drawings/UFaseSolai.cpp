@@ -111,8 +111,6 @@ void DisegnaSolai(TRichiestaDisegno& r)
     dis.Rigenera_e_Zooma(true);
 }
 
-const bool gRegistrataSolai = (RegistraFaseSolai(), true);
-
 // The floor module's own sheet of a strip of its kinds whose check passed,
 // from the floor it stored (a cast floor's with its bars, a timber or
 // composite floor's with its members and connectors): framed with the

@@ -66,12 +66,6 @@ void DisegnaFaseTraviAccoppiamento(TRichiestaDisegno& r)
     r.Disegno->Rigenera_e_Zooma(true);
 }
 
-namespace {
-
-[[maybe_unused]] const bool gRegistrata = (RegistraFaseTraviAccoppiamento(), true);
-
-} // namespace
-
 TInpDisegnoTraveAcc DatiDisegnoDaCampata(const nubrel::TInputMovra& m, const checkdata::TPreferenzeVerifiche& pref,
                                          const checkdata::TCampata& c, std::vector<std::string>& avvisi)
 {

@@ -26,9 +26,17 @@
 #include "app/tools/URiepilogoEsempio.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
+#include "modules/udf/UDF_Elaborazione.h"
+#include "modules/udf/UDF_FileUnioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 #include "platform/vantor/Flussi.h"
 #include "support/guardia_preferenze.h"
 
@@ -217,6 +225,158 @@ TEST(RiepiloghiRipetuti, StessoProgettoDueVolteEDopoUnAltro)
         for (const auto& [nome, byte] : filePrimo)
             EXPECT_TRUE(f->count(nome) && f->at(nome) == byte) << nome;
     }
+}
+
+// The command-line road checks a building's steel nodes as the program
+// does: for its run it installs the joints module's check of their stored
+// joints (nothing installed it before), and gives back what was installed;
+// a caller's own check is the one the run uses.
+TEST(RiepiloghiRipetuti, NodiInAcciaioVerificatiDallaCorsa)
+{
+    const TGuardiaPreferenzeVerifiche guardia;
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("riepiloghi-nodi-acciaio-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    struct TPulizia {
+        fs::path d;
+        ~TPulizia() { fs::remove_all(d); }
+    } pulizia{radice};
+    using TFunzione = checks::TEsitoUnioniNodoPGA (*)(const checks::TRichiestaUnioniNodoPGA&);
+    const auto delModulo = [] {
+        const auto* f = checks::VerificatoreUnioniAcciaioPGA().target<TFunzione>();
+        return f && *f == &udf::VerificaUnioniAcciaioPGA;
+    };
+    ASSERT_FALSE(checks::VerificatoreUnioniAcciaioPGA());
+    const fs::path archivio = fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_esistente.mvq";
+    struct Caso {
+        const char* cartella;
+        bool propria;
+    };
+    for (const Caso c : {Caso{"modulo", false}, Caso{"propria", true}}) {
+        SCOPED_TRACE(c.cartella);
+        if (c.propria)
+            checks::ImpostaVerificatoreUnioniAcciaioPGA(
+                [](const checks::TRichiestaUnioniNodoPGA&) { return checks::TEsitoUnioniNodoPGA{}; });
+        bool installata = false, modulo = false, fuori = false;
+        ASSERT_NO_THROW(app::RiepilogoEsempio(archivio, radice / c.cartella, [&](app::TProgettoVerificato&) {
+            installata = static_cast<bool>(checks::VerificatoreUnioniAcciaioPGA());
+            modulo = delModulo();
+            fuori = static_cast<bool>(checks::UnioniAcciaioFuoriDaiNodiPGA());
+        }));
+        EXPECT_TRUE(installata);
+        EXPECT_EQ(modulo, !c.propria);
+        EXPECT_EQ(fuori, !c.propria);
+        // Given back as it was.
+        EXPECT_EQ(static_cast<bool>(checks::VerificatoreUnioniAcciaioPGA()), c.propria);
+        EXPECT_FALSE(delModulo());
+        EXPECT_FALSE(checks::UnioniAcciaioFuoriDaiNodiPGA());
+        checks::ImpostaVerificatoreUnioniAcciaioPGA({});
+    }
+}
+
+// The existing example given, at its top storey, an HE 200 B column on
+// line 1 and an IPE 300 beam 1-2 of S275 (its steel node at the column's
+// head), calculated and checked by the command-line road; the joints
+// module designs the steel joints on that run's results and stores them;
+// the road run again checks the steel node on its stored joints: the node's
+// record holds the joints' block (checked, ratio above 0), as the program
+// checks it.
+TEST(RiepiloghiRipetuti, NodoInAcciaioVerificatoSulleUnioniSalvate)
+{
+    const TGuardiaPreferenzeVerifiche guardia;
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("riepiloghi-unioni-acciaio-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    struct TPulizia {
+        fs::path d;
+        ~TPulizia() { fs::remove_all(d); }
+    } pulizia{radice};
+    ASSERT_FALSE(checks::VerificatoreUnioniAcciaioPGA());
+    const auto nodiAcciaio = [](const std::string& base) {
+        checkdata::ImpostaNomeFileTmp(base);
+        std::vector<checkdata::TNodoStru> v;
+        checkdata::TNodoStru::FileApri(false);
+        auto n = std::make_unique<checkdata::TNodoStru>();
+        for (int64_t i = 0; i < checkdata::TNodoStru::FileSize(); ++i) {
+            n->FileRead(i);
+            if (n->Mater() == checkdata::MatAcciaio)
+                v.push_back(*n);
+        }
+        checkdata::TNodoStru::FileChiudi();
+        return v;
+    };
+    int progettate = 0;
+    std::vector<int32_t> nodiUnioni;
+    std::vector<checkdata::TNodoStru> prima, dopo;
+    const auto corse = app::RiepiloghiCorseRipetute(
+        fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_esistente.mvq", radice, 3,
+        [&](app::TProgettoVerificato& p, int k) {
+            auto& m = p.Modello;
+            if (k == 1) {
+                m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+                    auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+                    s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+                    s.PesoSpecifico = 7850;
+                });
+                const auto profilo = [](const std::string& nome, float b, float h, float tw, float tf) {
+                    vantor2::TSezione s;
+                    s.Forma = static_cast<uint8_t>('I');
+                    s.Nome = nome;
+                    s.TipoMateriale = 2;
+                    s.NumMateriale = 1;
+                    s.D[1] = b, s.D[2] = h, s.D[3] = tw, s.D[4] = tf;
+                    return s;
+                };
+                const int he = m.AggiungiTipologia(profilo("HE 200 B", 20, 20, 0.9f, 1.5f));
+                const int ipe = m.AggiungiTipologia(profilo("IPE 300", 15, 30, 0.71f, 1.07f));
+                const int piano = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+                for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
+                    const auto a = m.GestioneAste.getAsta1(piano, n);
+                    if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 == 1)
+                        m.ImpostaSezioneAsta(piano, n, he, false);
+                    else if (a.TipoAsta != nubrel::TTipoAsta::Pilastro && a.Filo1 == 1 && a.Filo2 == 2)
+                        m.ImpostaSezioneAsta(piano, n, ipe, false);
+                }
+                m.SvuotaStoria();
+            } else if (k == 2) {
+                prima = nodiAcciaio(p.Base);
+                corlin::TVetDatiInviluppo definizioni;
+                m.DatiGenModello.getDatiInviluppi(definizioni);
+                corlin::TPreparaDatiInviluppo inviluppo;
+                inviluppo.inizializza(definizioni, &p.Calcolo);
+                udf::TUdf_Dati d(fs::path{}, p.Base, &m, &p.Calcolo, &inviluppo);
+                d.ImportaSezioni();
+                d.LeggeArchivio(true);
+                progettate = udf::UDF_Elaborazione(d).Progettati;
+                for (int32_t n = 1; n <= d.NumNodi; ++n)
+                    if (d.SeNodoConUnione(n))
+                        nodiUnioni.push_back(d.Nodo(n).Num_NodoSef);
+                EXPECT_TRUE(udf::SalvaUnioni(d, udf::PercorsoFileUnioni(p.Base)));
+            } else {
+                dopo = nodiAcciaio(p.Base);
+            }
+        });
+    ASSERT_EQ(corse.size(), 3u);
+    ASSERT_GT(progettate, 0);
+    ASSERT_FALSE(nodiUnioni.empty());
+    // Before the joints were stored, no steel node was checked.
+    ASSERT_FALSE(prima.empty());
+    for (const auto& n : prima)
+        EXPECT_FALSE(n.Confinamento_Slu.Eseguita) << n.IndSef;
+    int verificati = 0;
+    for (const auto& n : dopo) {
+        if (std::find(nodiUnioni.begin(), nodiUnioni.end(), n.IndSef) == nodiUnioni.end())
+            continue;
+        SCOPED_TRACE(n.IndSef);
+        if (!n.Confinamento_Slu.Eseguita)
+            continue;
+        ++verificati;
+        const float rapporto = +n.Confinamento_Slu.CoeffSic_X;
+        EXPECT_GT(rapporto, 0.0f);
+        EXPECT_GE(+n.Confinamento_Slu.NumPilColl, 1);
+        EXPECT_EQ(+n.EsitoVerifica, rapporto <= 1 ? +checkdata::EV_OK : +checkdata::EV_KO);
+    }
+    EXPECT_GE(verificati, 1);
+    // The road gave back the check it installed.
+    EXPECT_FALSE(checks::VerificatoreUnioniAcciaioPGA());
 }
 
 namespace {

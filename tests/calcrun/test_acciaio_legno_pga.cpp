@@ -29,6 +29,7 @@
 #include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UPassiNodiAcciaio.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/global/UStatistichePGA.h"
 #include "checks/joints/UUnioniAcciaioPGA.h"
@@ -359,6 +360,72 @@ TEST(AcciaioLegnoPGA, UnaRigaPerPassoDeiNodiInAcciaio)
         EXPECT_EQ(l, (std::vector<float>{0.1f, 0.6f})) << n;
     std::ifstream i(unioni, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(i)), std::istreambuf_iterator<char>()), recente);
+}
+
+// A step at which a joint of a steel node could not be computed (its check
+// says why, or the joints' check refuses the node) keeps the node's row,
+// "non calcolata", never left out as if the node held; the node is counted
+// not checked at that step.
+TEST(AcciaioLegnoPGA, PassoNonCalcolatoConLaSuaRiga)
+{
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    corlin::TDatiCalcoloPGA pga;
+    std::string base;
+    auto s = EsistenteAcciaio(m, lin, pga, "calcrun_acciaio_pga_non_calcolata",
+                              [](corlin::TPGA_PreferenzeCalcolo&) {}, &base);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    s.GeneraElementi();
+    // λ 0.1: computed, holding; 0.3: a fin plate not computed; 0.6: the
+    // joints' check refuses the node.
+    checks::ImpostaVerificatoreUnioniAcciaioPGA([&](const checks::TRichiestaUnioniNodoPGA& q) {
+        if (q.Lamda > 0.5)
+            throw checks::ENonVerificabile("unioni di una versione successiva");
+        checks::TEsitoUnioniNodoPGA e;
+        e.Presenti = true;
+        if (q.Lamda < 0.2)
+            e.Unioni = {{7, "flangia", true, 0.5, "Momento", ""}};
+        else
+            e.Unioni = {{7, "flangia", true, 0.5, "Momento", ""}, {2, "piastra d'anima", false, 0, "", "momento"}};
+        return e;
+    });
+    struct TRipristina {
+        ~TRipristina() { checks::ImpostaVerificatoreUnioniAcciaioPGA({}); }
+    } ripristina;
+    std::map<double, int> nonVerificati;
+    for (const double l : {0.1, 0.3, 0.6}) {
+        for (const auto fase : {Fase::FaseVerCampateElev, Fase::FaseVerColonne, Fase::FaseVerNodiStru}) {
+            TFallimentiPGA f;
+            ASSERT_NO_THROW(s.VerificaFase(StatoLimitePGA_SLV, fase, {l, l}, l < 0.15, false, f));
+            if (fase == Fase::FaseVerNodiStru)
+                nonVerificati[l] = f.NonVerificati;
+        }
+    }
+    const auto passi = checkdata::LeggiPassiNodiAcciaio(base);
+    ASSERT_FALSE(passi.empty());
+    std::map<int32_t, std::map<float, checkdata::TPassoNodoAcciaio>> perNodo;
+    for (const auto& p : passi)
+        perNodo[p.IndSef][p.Lamda] = p;
+    for (const auto& [n, righe] : perNodo) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(righe.size(), 3u);
+        const auto& a = righe.at(0.1f);
+        EXPECT_TRUE(a.Calcolata);
+        EXPECT_TRUE(a.Verificato);
+        EXPECT_EQ(a.Tipo, 7);
+        EXPECT_FLOAT_EQ(a.Rapporto, 0.5f);
+        const auto& b = righe.at(0.3f);
+        EXPECT_FALSE(b.Calcolata);
+        EXPECT_FALSE(b.Verificato);
+        EXPECT_EQ(b.Tipo, 2); // the joint not computed
+        const auto& c = righe.at(0.6f);
+        EXPECT_FALSE(c.Calcolata);
+        EXPECT_FALSE(c.Verificato);
+        EXPECT_EQ(c.Tipo, 0);
+    }
+    const auto nodi = static_cast<int>(perNodo.size());
+    EXPECT_GE(nonVerificati[0.3] - nonVerificati[0.1], nodi);
+    EXPECT_GE(nonVerificati[0.6] - nonVerificati[0.1], nodi);
 }
 
 // The stored steel joints away from the nodes the checks keep (the joints

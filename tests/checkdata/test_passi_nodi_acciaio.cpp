@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -81,6 +83,47 @@ TEST(PassiNodiAcciaio, ScrittiERilettiUguali)
             EXPECT_EQ(dynamic_cast<const vantor::EVersioneFile*>(&e) != nullptr, c.versione) << c.nome;
             EXPECT_NE(e.Messaggio().find("Archivio.mvr.NodiStruPassi"), std::string::npos) << e.Messaggio();
         }
+    }
+    fs::remove_all(dir);
+}
+
+// A step at which a joint of the node could not be computed keeps its row,
+// marked in the byte after the outcome: read back "non calcolata", never
+// held, whatever the caller passed as outcome and ratio; a row of an
+// earlier run (0 there) is a computed one.
+TEST(PassiNodiAcciaio, PassoNonCalcolatoConLaSuaRiga)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "checkdata_passi_nodi_non_calcolati";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base = dir / "Archivio.mvr";
+    struct Caso {
+        TPassoNodoAcciaio scritto;
+        bool calcolata, verificato;
+        float rapporto;
+        std::string byte6e7;
+    };
+    TPassoNodoAcciaio nonCalcolata{21, 1, 2, true, 0.3f, 0.7f};
+    nonCalcolata.Calcolata = false;
+    const std::vector<Caso> casi = {
+        {{21, 1, 2, true, 0.1f, 0.6f}, true, true, 0.6f, std::string("\x01\x00", 2)},
+        {nonCalcolata, false, false, 0.0f, std::string("\x00\x01", 2)},
+        {{21, 1, 2, false, 0.5f, 1.2f}, true, false, 1.2f, std::string("\x00\x00", 2)},
+    };
+    for (const auto& c : casi)
+        checkdata::AggiungiPassoNodoAcciaio(base, c.scritto);
+    std::ifstream in(checkdata::FilePassiNodiAcciaio(base), std::ios::binary);
+    const std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(s.size(), 4u + 16u * casi.size());
+    const auto letti = checkdata::LeggiPassiNodiAcciaio(base);
+    ASSERT_EQ(letti.size(), casi.size());
+    for (std::size_t k = 0; k < casi.size(); ++k) {
+        EXPECT_EQ(s.substr(4 + 16 * k + 6, 2), casi[k].byte6e7) << k;
+        EXPECT_EQ(letti[k].Calcolata, casi[k].calcolata) << k;
+        EXPECT_EQ(letti[k].Verificato, casi[k].verificato) << k;
+        EXPECT_EQ(letti[k].Rapporto, casi[k].rapporto) << k;
+        EXPECT_EQ(letti[k].Tipo, 2) << k;
+        EXPECT_EQ(letti[k].Lamda, casi[k].scritto.Lamda) << k;
     }
     fs::remove_all(dir);
 }

@@ -1678,8 +1678,18 @@ TEST(NodiVerifica, NodoInAcciaioAllaVerificaDelleUnioni)
         EXPECT_EQ(richieste.size(), prima);
     }
 
-    // No row for a step not computed, nor for a node left out.
-    EXPECT_EQ(checkdata::LeggiPassiNodiAcciaio(e->Base).size(), 2u);
+    // The step not computed keeps its row, "non calcolata" with the kind of
+    // the joint not computed (a missing row read as a step that held); a
+    // node left out has none.
+    {
+        const auto passi = checkdata::LeggiPassiNodiAcciaio(e->Base);
+        ASSERT_EQ(passi.size(), 3u);
+        EXPECT_FALSE(passi[2].Calcolata);
+        EXPECT_FALSE(passi[2].Verificato);
+        EXPECT_EQ(passi[2].Tipo, 10);
+        EXPECT_FLOAT_EQ(passi[2].Lamda, 0.5f);
+        EXPECT_TRUE(passi[0].Calcolata && passi[1].Calcolata);
+    }
 
     // Without the check: as before.
     ImpostaVerificatoreUnioniAcciaioPGA({});

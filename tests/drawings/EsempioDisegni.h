@@ -17,6 +17,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "drawings/URegistraFasi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "support/cartella_condivisa.h"
 #include "support/guardia_preferenze.h"
@@ -55,6 +56,11 @@ inline std::filesystem::path CartellaEsempioCondivisa(const std::string& nome)
 inline TEsempioDisegni& EsempioCalcolato(const std::string& nome)
 {
     namespace fs = std::filesystem;
+    // The drawings' phases and the bars the schedules take from the sheets,
+    // as the program registers them before its check runs: the example is
+    // checked, and its schedules laid again, as in the program, whichever
+    // test program computes it first.
+    drawings::RegistraFasiDisegni();
     // The example's check preferences hold for the test that asked for it.
     RipristinaPreferenzeAFineProva();
     static std::map<std::string, std::unique_ptr<TEsempioDisegni>> fatti;

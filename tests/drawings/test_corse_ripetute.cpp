@@ -26,6 +26,7 @@
 #include "drawings/UFaseSolai.h"
 #include "drawings/UFaseTraviAccoppiamento.h"
 #include "drawings/UGenerazioneTavole.h"
+#include "drawings/URegistraFasi.h"
 #include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
 #include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
@@ -147,6 +148,13 @@ TEST(CorseRipetute, SecondaCorsaSullaStessaCartellaComeLaPrima)
     TCorsa corse[2];
     std::vector<fs::path> fogli;
     std::vector<std::string> riepiloghi;
+    // The drawings' phases and the bars the schedules take from the sheets,
+    // registered before the first run as the program registers them.
+    RegistraFasiDisegni();
+    RegistraFaseTravata();
+    RegistraDisegnoPilastrate();
+    RegistraDisegnoDistinte();
+    carpenterie::RegistraFaseCarpenterie();
     ASSERT_NO_THROW(riepiloghi = app::RiepiloghiCorseRipetute(
                         fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", radice / "lavoro", 2,
                         [&](app::TProgettoVerificato& p, int k) {

@@ -556,6 +556,90 @@ TEST(VerifichePGARelazione, NodoInAcciaioUnaRigaPerPasso)
     EXPECT_NE(cap2.find("di ogni nodo è riportato l'ultimo passo"), std::string::npos) << cap2;
 }
 
+// A step at which a joint of the steel node could not be computed prints
+// its row "non calcolata" (no ratio, no PGA): never a step that held. The
+// capacity PGA stays on the first computed step that fails; a node whose
+// joints were never computed (its block not made) is listed by its rows.
+TEST(VerifichePGARelazione, NodoInAcciaioPassoNonCalcolato)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TNodoStru::FileApri(false);
+    auto originale = std::make_unique<checkdata::TNodoStru>();
+    int64_t k = -1;
+    for (int64_t i = 0; i < checkdata::TNodoStru::FileSize() && k < 0; ++i) {
+        originale->FileRead(i);
+        if (originale->Confinamento_Slu.Eseguita && originale->Nodo <= r.e->Modello.FiliFissi.numFili())
+            k = i;
+    }
+    checkdata::TNodoStru::FileChiudi();
+    ASSERT_GE(k, 0);
+    const fs::path passi = checkdata::FilePassiNodiAcciaio(r.e->Base);
+    struct TRipristina {
+        checkdata::TNodoStru& n;
+        int64_t k;
+        fs::path passi;
+        ~TRipristina()
+        {
+            checkdata::TNodoStru::FileApri(false);
+            n.FileWrite(k);
+            checkdata::TNodoStru::FileChiudi();
+            fs::remove(passi);
+        }
+    } ripristina{*originale, k, passi};
+    const auto nonCalcolata = [](int32_t sef, float lamda) {
+        checkdata::TPassoNodoAcciaio p{sef, corlin::TV_SLV, 2, false, lamda, 0};
+        p.Calcolata = false;
+        return p;
+    };
+    const int32_t sef = originale->IndSef;
+    struct Caso {
+        const char* nome;
+        bool blocco;
+        std::vector<checkdata::TPassoNodoAcciaio> righe;
+        std::vector<std::vector<std::string>> attese;
+    };
+    const std::vector<Caso> casi = {
+        {"valutazione_nodi_acciaio_non_calcolata.rtf",
+         true,
+         {{sef, corlin::TV_SLV, 7, true, 0.2f, 0.6f}, nonCalcolata(sef, 0.3f), {sef, corlin::TV_SLV, 7, false, 0.4f, 1.1f}},
+         {{"07", "0.20", "0.600", "-", "V"}, {"02", "0.30", "-", "-", "non calcolata"}, {"07", "0.40", "1.100", "0.1050", "NV"}}},
+        {"valutazione_nodi_acciaio_mai_calcolata.rtf",
+         false,
+         {nonCalcolata(sef, 0.1f)},
+         {{"02", "0.10", "-", "-", "non calcolata"}}},
+    };
+    for (const auto& c : casi) {
+        auto acciaio = std::make_unique<checkdata::TNodoStru>(*originale);
+        acciaio->GerRes.Mater = checkdata::MatAcciaio;
+        acciaio->Confinamento_Slu = checkdata::TNodoConfinato{};
+        acciaio->Confinamento_Slu.Eseguita = c.blocco;
+        acciaio->Confinamento_Slu.CoeffSic_X = 1.1f;
+        acciaio->Confinamento_Slu.CoeffSic_Y = 0.4f;
+        acciaio->Confinamento_Slu.CodErr = 7;
+        acciaio->PGALamda_slv.VetPga[4] = c.blocco ? 0.105 : 0;
+        if (!c.blocco)
+            acciaio->PGALamda_slv.Azzera();
+        acciaio->EsitoVerifica = c.blocco ? checkdata::EV_KO : checkdata::EV_None;
+        checkdata::TNodoStru::FileApri(false);
+        acciaio->FileWrite(k);
+        checkdata::TNodoStru::FileChiudi();
+        fs::remove(passi);
+        for (const auto& p : c.righe)
+            checkdata::AggiungiPassoNodoAcciaio(r.e->Base, p);
+        report::TEsitoRelazione esito;
+        const std::string t = TestoValutazioneRel(*r.e, {78, 555, 257}, c.nome, &esito);
+        EXPECT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+        const std::string cap = CapitoloPga(t, " Verifiche SLV - Verifica Nodo. - PGA SLV = ", "");
+        std::vector<std::vector<std::string>> v;
+        for (const auto& rr : RighePga(cap))
+            if (rr.size() == 8 && rr[0] == std::to_string(k + 1))
+                v.push_back({rr[3], rr[4], rr[5], rr[6], rr[7]});
+        EXPECT_EQ(v, c.attese) << c.nome << "\n" << cap;
+    }
+}
+
 // The results of the assessment's blocks, combination by combination: the
 // SLV block's heading lists its diagrams, then the nodal displacements, the
 // axial force and the X-Z bending of the members and the restraint

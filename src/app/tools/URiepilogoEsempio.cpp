@@ -20,10 +20,12 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/global/UControlliGlobaliCalcolo.h"
+#include "checks/joints/UUnioniAcciaioPGA.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/results/URisultatiElementi_Xlam.h"
 #include "checks/run/UVerifiche.h"
+#include "modules/udf/UDF_Elaborazione.h"
 #include "platform/corlin/Fem_Fili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
@@ -401,6 +403,24 @@ std::vector<std::string> RiepiloghiCorseRipetute(const fs::path& archivio, const
     } filiPrima;
     if (fili > 0)
         corlin::fem::FiliCalcolo::Richiesti(fili);
+    // The steel nodes of a building under assessment checked on their
+    // stored joints, as the program checks them: the road installs the
+    // joints module's check itself (a caller's own is kept) and gives back
+    // what was installed before.
+    struct TUnioniAcciaio {
+        checks::TVerificatoreUnioniAcciaioPGA verificatore = checks::VerificatoreUnioniAcciaioPGA();
+        checks::TUnioniAcciaioFuoriDaiNodi fuori = checks::UnioniAcciaioFuoriDaiNodiPGA();
+        TUnioniAcciaio()
+        {
+            if (!verificatore)
+                udf::InstallaVerificaUnioniAcciaioPGA();
+        }
+        ~TUnioniAcciaio()
+        {
+            checks::ImpostaVerificatoreUnioniAcciaioPGA(verificatore);
+            checks::ImpostaUnioniAcciaioFuoriDaiNodi(fuori);
+        }
+    } unioniAcciaio;
     // Messages of the run are kept in the summary, never waited on.
     auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
     vantor::TDialoghiScriptati* dialoghi = scriptati.get();

@@ -60,7 +60,8 @@ struct TProgettoVerificato {
 // Runs the whole road on `archivio` inside `cartellaLavoro` (created; the
 // archive is copied there, the working folder lives under it) and returns
 // the summary. A building under assessment is checked by its linear
-// assessment (no pushover). Throws vantor::EMovra (Italian text) when the
+// assessment (no pushover), its steel nodes on their stored joints (the
+// joints module's check, unless the caller installed one). Throws vantor::EMovra (Italian text) when the
 // archive cannot be opened or calculated.
 std::string RiepilogoEsempio(const std::filesystem::path& archivio, const std::filesystem::path& cartellaLavoro);
 

@@ -9,6 +9,7 @@
 #include "app/ui/window/UFormPrincipale.h"
 #include "app/ui/window/USegnaliProgramma.h"
 #include "checks/ui/UControlliGlobali.h"
+#include "drawings/ui/URegistraDisegni.h"
 #include "modules/pendrel/ui/Fpdl_SchizzoTipoSolaio.h"
 #include "modules/udf/UDF_Elaborazione.h"
 #include "platform/corlin/ui/Pga_FormPreferenze.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
     // connections module at its steel nodes (the checks cannot reach the
     // module themselves).
     udf::InstallaVerificaUnioniAcciaioPGA();
+    // The drawing window's phases, and the bars the schedules take from the
+    // sheets (edited beam lines, floors, walls, coupling beams), before any
+    // check run lays a schedule.
+    drawings::RegistraDisegni();
     // "Verifiche" shows the global checks of the structure before the member
     // checks (tests that script the action install their own).
     ControlliGlobaliVerifiche() = [](QWidget* parent, nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,

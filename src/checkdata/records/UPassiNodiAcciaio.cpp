@@ -66,10 +66,10 @@ void AggiungiPassoNodoAcciaio(const std::filesystem::path& base, const TPassoNod
     Int32(s, p.IndSef);
     s.push_back(static_cast<char>(p.StatoLimite));
     s.push_back(static_cast<char>(p.Tipo));
-    s.push_back(static_cast<char>(p.Verificato ? 1 : 0));
-    s.push_back('\0');
+    s.push_back(static_cast<char>(p.Verificato && p.Calcolata ? 1 : 0));
+    s.push_back(static_cast<char>(p.Calcolata ? 0 : 1));
     Float(s, p.Lamda);
-    Float(s, p.Rapporto);
+    Float(s, p.Calcolata ? p.Rapporto : 0.0f);
     std::ofstream o(file, std::ios::binary | std::ios::app);
     if (!o || !o.write(s.data(), static_cast<std::streamsize>(s.size())) || !o.flush())
         throw vantor::EErroreIO("Impossibile scrivere il file dei passi dei nodi in acciaio \"" + file.string() + "\"");
@@ -100,7 +100,8 @@ std::vector<TPassoNodoAcciaio> LeggiPassiNodiAcciaio(const std::filesystem::path
         p.IndSef = Int32Da(b + k);
         p.StatoLimite = b[k + 4];
         p.Tipo = b[k + 5];
-        p.Verificato = b[k + 6] != 0;
+        p.Calcolata = b[k + 7] == 0;
+        p.Verificato = b[k + 6] != 0 && p.Calcolata;
         p.Lamda = FloatDa(b + k + 8);
         p.Rapporto = FloatDa(b + k + 12);
         r.push_back(p);

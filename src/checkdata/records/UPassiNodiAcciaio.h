@@ -8,8 +8,11 @@
 //
 // Layout (little-endian): version (int32, 1), then rows of 16 bytes: the
 // node's solver index (int32), the limit state (uint8, corlin::TTipoVerifica),
-// the governing joint's kind (uint8), whether the node held (uint8), one
-// byte of zero, the step's multiplier and the governing ratio (float32 each).
+// the governing joint's kind (uint8), whether the node held (uint8), 1 when
+// a joint of the node could not be computed at the step ("non calcolata":
+// the node neither held nor failed; rows of earlier runs hold 0 there),
+// the step's multiplier and the governing ratio (float32 each; 0 for a row
+// not computed).
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -25,6 +28,9 @@ struct TPassoNodoAcciaio {
     bool Verificato = false;
     float Lamda = 0;
     float Rapporto = 0;
+    // False: a joint could not be computed at the step (the kind is that
+    // joint's); `Verificato` is then false and `Rapporto` means nothing.
+    bool Calcolata = true;
 };
 
 // The file of the working base `base`.

@@ -1227,19 +1227,42 @@ static bool VerificaUnioniAcciaioNodoModello(checkdata::TNodoStru& n, TRisorseVe
         q.LamdaPrecedente = b.CoeffSic_Y;
         q.RapportoPrecedente = b.CoeffSic_X;
     }
-    const TEsitoUnioniNodoPGA e = VerificatoreUnioniAcciaioPGA()(q);
+    // Each step's multiplier and ratio kept in a row of its own: the
+    // record's block holds the last step's only. A step at which a joint
+    // could not be computed has its row too, "non calcolata": a missing
+    // row would read as a step the node passed.
+    const auto riga = [&](const TEsitoUnioniNodoPGA* e, bool ok) {
+        if (!r.PassoPGA)
+            return;
+        const TUnioneNodoPGA* g = e ? e->Governante() : nullptr;
+        checkdata::TPassoNodoAcciaio p{n.IndSef, static_cast<uint8_t>(tipo),
+                                       static_cast<uint8_t>(g ? std::clamp(g->Tipo, 0, 255) : 0), ok,
+                                       static_cast<float>(q.Lamda), e ? static_cast<float>(e->Rapporto()) : 0.0f};
+        p.Calcolata = e && e->Presenti && e->Calcolata();
+        checkdata::AggiungiPassoNodoAcciaio(q.Base, p);
+    };
+    TEsitoUnioniNodoPGA e;
+    try {
+        e = VerificatoreUnioniAcciaioPGA()(q);
+    } catch (const ENonRichiesta&) {
+        throw;
+    } catch (const ENonVerificabile&) {
+        riga(nullptr, false);
+        throw;
+    }
     if (!e.Presenti && n.NumPilInf <= 0)
         throw ENonRichiesta("verifica non prevista per i nodi senza pilastro inferiore");
     const auto pga = [&](double lamda) { return PGAMoltiplicatoreStatoLimite(r.Modello, tipo, lamda); };
-    const bool ok = RegistraUnioniAcciaioNodo(n, tipo, e, q.Lamda, r.PassoPGA, pga);
-    // Each step's multiplier and ratio kept in a row of its own: the
-    // record's block holds the last step's only.
-    if (r.PassoPGA) {
-        const TUnioneNodoPGA* g = e.Governante();
-        checkdata::AggiungiPassoNodoAcciaio(
-            q.Base, {n.IndSef, static_cast<uint8_t>(tipo), static_cast<uint8_t>(g ? std::clamp(g->Tipo, 0, 255) : 0),
-                     ok, static_cast<float>(q.Lamda), static_cast<float>(e.Rapporto())});
+    bool ok = false;
+    try {
+        ok = RegistraUnioniAcciaioNodo(n, tipo, e, q.Lamda, r.PassoPGA, pga);
+    } catch (const ENonRichiesta&) {
+        throw;
+    } catch (const ENonVerificabile&) {
+        riga(&e, false);
+        throw;
     }
+    riga(&e, ok);
     return ok;
 }
 

@@ -260,8 +260,6 @@ void DisegnaCarpenteriaSalvata(TRichiestaDisegno& r)
     r.Disegno->Rigenera_e_Zooma(true);
 }
 
-const bool gFaseRegistrata = (RegistraFaseCarpenterie(), true);
-
 } // namespace
 
 void RegistraFaseCarpenterie() { RegistraRoutineFase(Fase_Carpenterie, DisegnaCarpenteriaSalvata); }

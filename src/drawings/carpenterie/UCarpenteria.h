@@ -119,7 +119,8 @@ TVetPointS PoligonoTaglioFascia(const TPointS& L, const TPointS& M, double a, do
 bool SolaioSenzaPignatte(uint8_t genere);
 
 // The drawing window's formwork phase: the stored plan of the storey (the
-// element's key) read into the window's drawing. Registered at start-up.
+// element's key) read into the window's drawing. Registered by the
+// programs that draw it (drawings/ui's RegistraDisegni).
 void RegistraFaseCarpenterie();
 
 // One step of the driver: its status text and its generator (none: a step

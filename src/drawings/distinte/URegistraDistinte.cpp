@@ -1,5 +1,5 @@
-// The phases of this library register themselves at start-up: the schedule
-// cards and the column table.
+// The phases of this library, registered by the programs that draw them:
+// the schedule cards and the column table.
 #include <algorithm>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -70,9 +70,3 @@ void RegistraDisegnoDistinte()
 }
 
 } // namespace drawings
-
-// Kept by the linker (see CMakeLists.txt): registers the phases at start-up.
-extern "C" {
-extern const int movra_registra_disegno_distinte;
-const int movra_registra_disegno_distinte = (drawings::RegistraDisegnoDistinte(), 1);
-}

@@ -27,8 +27,8 @@ public:
                                               const checkdata::TParete& parete) override;
 };
 
-// Makes the schedules take the source above (called at start-up with the
-// wall phases).
+// Makes the schedules take the source above (registered with the wall
+// phases).
 void RegistraFontiDistintePareti();
 
 } // namespace drawings::pareti

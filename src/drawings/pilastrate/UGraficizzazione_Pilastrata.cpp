@@ -987,9 +987,3 @@ void RegistraDisegnoPilastrate()
 }
 
 } // namespace drawings
-
-// Kept by the linker (see CMakeLists.txt): registers the phase at start-up.
-extern "C" {
-extern const int movra_registra_disegno_pilastrate;
-const int movra_registra_disegno_pilastrate = (drawings::RegistraDisegnoPilastrate(), 1);
-}

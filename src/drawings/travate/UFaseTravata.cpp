@@ -1,6 +1,5 @@
-// The beam-line phase registers its drawing with the drawing window when
-// the program starts (the programs keep this unit by naming
-// movra_registra_fase_travata to the linker: see src/app/ui/CMakeLists.txt).
+// The beam-line phase: its drawing and the edited bars the schedules take,
+// registered by the programs that want them (RegistraFaseTravata).
 #include "drawings/travate/UFaseTravata.h"
 
 #include <map>
@@ -75,25 +74,18 @@ std::vector<checkdata::TFerroTravata> FerriModificatiTravata(int travata)
     return ferri;
 }
 
-const bool registrata = (RegistraRoutineFase(Fase_Travata, RoutineTelaio),
-                         FerriModificatiPerDistinte() = FerriModificatiTravata, true);
-
 } // namespace
 
-} // namespace drawings
-
-// A program that names this symbol to the linker keeps the unit, and with it
-// the registration above.
-extern const int movra_registra_fase_travata;
-const int movra_registra_fase_travata = 1;
-
-namespace drawings {
+void RegistraFaseTravata()
+{
+    RegistraRoutineFase(Fase_Travata, RoutineTelaio);
+    FerriModificatiPerDistinte() = FerriModificatiTravata;
+}
 
 void ImpostaModelloFaseTravata(const nubrel::TInputMovra* Modello) { ModelloImpostato() = Modello; }
 
 void DisegnaTelaio(TRichiestaDisegno& r, const nubrel::TInputMovra& Modello)
 {
-    (void)registrata;
     // The span and wall records are those of the request's working files.
     if (!r.Base.empty() && checkdata::NomeFileTmp() != r.Base)
         checkdata::ImpostaNomeFileTmp(r.Base);

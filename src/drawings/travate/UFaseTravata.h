@@ -9,6 +9,10 @@ class TInputMovra;
 
 namespace drawings {
 
+// Registers the phase's drawing and hands the schedules the edited bars of
+// the beam lines.
+void RegistraFaseTravata();
+
 // Draws the beam line of the request with `Modello`: reads the project's
 // edited bars (".FerriTelaioMOD" beside the working files), drops those of
 // beam lines the model no longer has (one progress message each), lays the

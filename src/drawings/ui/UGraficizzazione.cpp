@@ -311,7 +311,6 @@ void TFormGraficizzazione::Prepara(nubrel::TInputMovra& modello, int tipoVisuali
     calcolo_ = calcolo;
     // The plinth sheets print the materials of the model's plinth types.
     ImpostaModelloDisegnoPlinti(&modello);
-    accoppiamento::RegistraFaseTraviAccoppiamento(); // links the coupling-beam phase into the program
     base_ = base;
     tipoVis_ = tipoVisualizzazione;
     FlagModificheInterattive = false;

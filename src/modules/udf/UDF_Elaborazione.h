@@ -205,7 +205,8 @@ checks::TEsitoUnioniNodoPGA VerificaUnioniNodoPGA(const TUdf_Dati& d, const TUdf
 // its members' end forces from the step's envelope of the limit state. No
 // file, or no joint at the node: none present.
 checks::TEsitoUnioniNodoPGA VerificaUnioniAcciaioPGA(const checks::TRichiestaUnioniNodoPGA& q);
-// Installs it in the checks (the program at start-up).
+// Installs it in the checks (the program at start-up, the command-line road
+// of app/tools for its run).
 void InstallaVerificaUnioniAcciaioPGA();
 
 // The stored steel joints of the project `base` at nodes of the joint model

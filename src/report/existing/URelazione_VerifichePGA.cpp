@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <span>
@@ -1445,6 +1446,25 @@ const checkdata::TPGALamda& PGALamdaNodoPGA(const checkdata::TNodoStru& n, int s
     return s == 0 ? n.PGALamda_slv : s == 8 ? n.PGALamda_Slc : n.PGALamda_SldRes;
 }
 
+uint8_t StatoLimiteNodiPGA(int s)
+{
+    return static_cast<uint8_t>(s == 0 ? corlin::TV_SLV : s == 8 ? corlin::TV_SLC : corlin::TV_SLD);
+}
+
+// The solver nodes with a step row at the limit state (none when the file
+// cannot be read: the table says so).
+std::set<int32_t> NodiConPassiPGA(int s)
+{
+    std::set<int32_t> r;
+    try {
+        for (const auto& p : checkdata::LeggiPassiNodiAcciaio(checkdata::NomeFileTmp()))
+            if (p.StatoLimite == StatoLimiteNodiPGA(s))
+                r.insert(p.IndSef);
+    } catch (const vantor::EMovra&) {
+    }
+    return r;
+}
+
 } // namespace
 
 void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m)
@@ -1454,7 +1474,7 @@ void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m)
     // The steps the run checked each node at, one row each, from their own
     // file; without it (an older project), or unreadable (said), the
     // record's last step alone.
-    const uint8_t stato = static_cast<uint8_t>(s == 0 ? corlin::TV_SLV : s == 8 ? corlin::TV_SLC : corlin::TV_SLD);
+    const uint8_t stato = StatoLimiteNodiPGA(s);
     std::map<int32_t, std::map<float, checkdata::TPassoNodoAcciaio>> passi;
     try {
         for (const auto& p : checkdata::LeggiPassiNodiAcciaio(checkdata::NomeFileTmp()))
@@ -1470,19 +1490,20 @@ void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m)
         if (!PianoStampato(n.Piano) || n.Mater() != checkdata::MatAcciaio)
             return;
         const checkdata::TNodoConfinato b = ConfinamentoPGA(n, s);
-        if (!b.Eseguita)
-            return;
         const auto& l = PGALamdaNodoPGA(n, s);
         std::vector<checkdata::TPassoNodoAcciaio> righe;
         if (const auto it = passi.find(n.IndSef); it != passi.end())
             for (const auto& [lamda, p] : it->second)
                 righe.push_back(p);
+        // A node whose joints were never computed has only its steps' rows.
+        if (!b.Eseguita && righe.empty())
+            return;
         if (righe.empty())
             righe.push_back({n.IndSef, stato, b.CodErr, b.CoeffSic_X <= 1, b.CoeffSic_Y, b.CoeffSic_X});
         // The capacity on the first step that fails, where it was found.
         std::size_t capacita = righe.size() - 1;
         for (std::size_t k = 0; k < righe.size(); ++k)
-            if (!righe[k].Verificato) {
+            if (righe[k].Calcolata && !righe[k].Verificato) {
                 capacita = k;
                 break;
             }
@@ -1494,9 +1515,12 @@ void StampaTabellaUnioniAcciaioPGA(int s, const nubrel::TInputMovra& m)
             riga[2] = FiloNodoPGA(m, n, nota);
             riga[3] = FormatoRel("%02d", static_cast<int>(p.Tipo));
             riga[4] = FormatoRel("%1.2f", p.Lamda + 0.0);
-            riga[5] = FormatoRel("%1.3f", p.Rapporto + 0.0);
-            riga[6] = k == capacita && l.Trovata(4) ? FormatoRel("%1.4f", l.VetPga[4]) : std::string("-");
-            riga[7] = TestoEsitoRel(EsitoFlagRel(p.Rapporto <= 1));
+            // A step whose joint could not be computed: neither held nor
+            // failed.
+            riga[5] = p.Calcolata ? FormatoRel("%1.3f", p.Rapporto + 0.0) : std::string("-");
+            riga[6] = p.Calcolata && k == capacita && l.Trovata(4) ? FormatoRel("%1.4f", l.VetPga[4])
+                                                                    : std::string("-");
+            riga[7] = p.Calcolata ? TestoEsitoRel(EsitoFlagRel(p.Rapporto <= 1)) : std::string("non calcolata");
             tab->RigaTesti(riga);
         }
     });
@@ -1548,15 +1572,23 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
         vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
         StampaTabellaVerificaNodi(s, m);
     }
-    if (!eseguito(true))
+    // A steel node whose joints could not be computed at any step has its
+    // steps' rows alone.
+    const auto conPassi = NodiConPassiPGA(s);
+    const bool passiAcciaio = !conPassi.empty() && QualcheRecordVer<checkdata::TNodoStru>([&](const auto& r) {
+        return r.Mater() == checkdata::MatAcciaio && conPassi.count(r.IndSef) > 0;
+    });
+    if (!eseguito(true) && !passiAcciaio)
         return;
     // The stored joints of the steel nodes, checked as they are.
     RigaPVer("Nodi in acciaio: unioni di forza esistenti verificate senza riprogettarle alle azioni del passo.");
     RigaPVer("Tipo\t\t: tipo dell'unione che governa il nodo;");
     RigaPVer("Molt.\t\t: moltiplicatore dell'azione sismica dell'ultimo passo al quale il nodo è stato verificato;");
     RigaPVer("Rapp.\t\t: rapporto sollecitazione/resistenza massimo delle unioni del nodo a quel passo;");
-    vantor::StampaCr3("PGA\t\t: PGA di capacità del nodo (g), dove il rapporto raggiunge 1 fra il passo verificato e "
-                      "quello non verificato (- : non raggiunta).");
+    RigaPVer("PGA\t\t: PGA di capacità del nodo (g), dove il rapporto raggiunge 1 fra il passo verificato e "
+             "quello non verificato (- : non raggiunta);");
+    vantor::StampaCr3("Esito\t\t: non calcolata, quando un'unione del nodo non ha potuto essere calcolata a quel "
+                      "passo (il nodo non è verificato).");
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".II");
     StampaTabellaUnioniAcciaioPGA(s, m);

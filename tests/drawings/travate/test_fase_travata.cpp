@@ -32,9 +32,10 @@ int Conta(const vantor::TDXFReaderD& d, checkdata::TGestDatLayer l)
 
 TEST(FaseTravata, AnteprimaDiOgniTravataDegliEsempi)
 {
-    // The model of the working files, as the window's request carries none
-    // (and the unit that registers the phase linked in).
+    // The model of the working files, as the window's request carries none;
+    // the phase registered as the program registers it.
     ImpostaModelloFaseTravata(nullptr);
+    RegistraFaseTravata();
     ASSERT_TRUE(RoutineFaseRegistrata(Fase_Travata));
     for (const char* archivio : {"esempio.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq", "esempio_muratura.mvq"}) {
         auto& e = esempio_disegni::EsempioCalcolato(archivio);

@@ -22,6 +22,7 @@
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/travate/UFaseTravata.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/corlin/Fem_Fili.h"
@@ -200,6 +201,9 @@ TEST(FerriPosati, CampateCambiateRecordPosatoDiNuovo)
 // line in both; without the edit, the record's bars again.
 TEST(FerriPosati, FerriModificatiNellaDistinta)
 {
+    // The schedule takes the edited bars through the beam-line phase,
+    // registered as the program registers it.
+    drawings::RegistraFaseTravata();
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
     const auto linee = Linee();
     const auto rec = checks::FerriPosatiTravata(e.Modello, 0);

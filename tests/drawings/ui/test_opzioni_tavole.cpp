@@ -19,6 +19,7 @@
 #include "drawings/ui/UElencoTavole.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UGraficizzazione.h"
+#include "drawings/ui/URegistraDisegni.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Dxfreaderd.h"
 
@@ -162,6 +163,9 @@ TEST(OpzioniTavole, LAnteprimaSegueLaSceltaDopoLeTavole)
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
     auto& pref = checkdata::PreferenzeGraficizzazione();
     const auto prefPrima = pref;
+    // The program's phases, as it registers them at start-up; the beam
+    // lines drawn by the test's routine.
+    RegistraDisegni();
     TRoutineTelai routine;
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "anteprima_dopo_tavole";
     fs::remove_all(dir);

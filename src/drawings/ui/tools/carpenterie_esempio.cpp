@@ -21,6 +21,7 @@
 
 #include "app/tools/URiepilogoEsempio.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "drawings/ui/URegistraDisegni.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UFormCarpenterie.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     QApplication app(argc, argv);
+    // The program's phases and schedule sources, as the program registers them.
+    drawings::RegistraDisegni();
     const fs::path archivio = argc > 1 ? fs::path(argv[1]) : fs::path(MOVRA_SOURCE_DIR) / "examples/esempio.mvq";
     const fs::path lavoro = fs::temp_directory_path() / "movra_carpenterie_esempio";
     fs::remove_all(lavoro);

@@ -29,6 +29,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "drawings/ui/URegistraDisegni.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "drawings/ui/UFormManipolazioneTravate.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     QApplication app(argc, argv);
+    // The program's phases and schedule sources, as the program registers them.
+    drawings::RegistraDisegni();
     const int travata = argc > 1 ? std::stoi(argv[1]) : 0;
     const fs::path archivio = argc > 2 ? fs::path(argv[2]) : fs::path(MOVRA_SOURCE_DIR) / "examples/esempio.mvq";
     const fs::path lavoro = fs::temp_directory_path() / "movra_manipolazione_esempio";

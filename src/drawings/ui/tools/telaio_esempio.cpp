@@ -7,12 +7,15 @@
 
 #include "app/tools/URiepilogoEsempio.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "drawings/ui/URegistraDisegni.h"
 #include "drawings/ui/UGraficizzazione.h"
 
 int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     QApplication app(argc, argv);
+    // The program's phases and schedule sources, as the program registers them.
+    drawings::RegistraDisegni();
     const fs::path archivio = argc > 1 ? fs::path(argv[1]) : fs::path(MOVRA_SOURCE_DIR) / "examples/esempio.mvq";
     const fs::path lavoro = fs::temp_directory_path() / "movra_telaio_esempio";
     fs::remove_all(lavoro);
