@@ -99,6 +99,40 @@ TEsitiBPP CampateBPP(esempio_test::TEsempioCalcolato& e, bool passo, double lamd
     return out;
 }
 
+// The columns' phase at the limit state `sl`: each column's outcome (and
+// the reason of one not checked), and the bars of its three sections as
+// its record then holds them.
+struct TEsitiColonneBPP {
+    std::map<int, TEsitoElemento> Esiti;
+    std::map<int, std::string> Motivi;
+    std::vector<std::vector<uint8_t>> Barre;
+};
+TEsitiColonneBPP ColonneBPP(esempio_test::TEsempioCalcolato& e, bool passo, double lamda, uint8_t sl)
+{
+    TEsitiColonneBPP out;
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 2;
+    mv.PassoPGA = passo;
+    mv.MoltiplicatoreSismico = lamda;
+    mv.DopoElemento = [&](F f, int i, const TRisultatoElemento& r) {
+        if (f == F::FaseVerColonne && !out.Esiti.count(i)) {
+            out.Esiti[i] = r.Esito;
+            if (r.Esito == TEsitoElemento::NonVerificato)
+                out.Motivi[i] = r.Motivo;
+        }
+    };
+    mv.VerificaElementi(sl, F::FaseVerColonne, false);
+    checkdata::TColonna::FileApri(false);
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+        c->FileRead(i);
+        const uint8_t* b = c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx;
+        out.Barre.emplace_back(b, b + 3 * 96);
+    }
+    checkdata::TColonna::FileChiudi();
+    return out;
+}
+
 // The framed example calculated as an assessment, its check elements made
 // afresh: its elevation spans designed at the ultimate state, then laid by
 // their lines.
@@ -137,7 +171,9 @@ TEsitoFerriCorsa GeneraPassoBPP(esempio_test::TEsempioCalcolato& e)
 {
     checkdata::ImpostaNomeFileTmp(e.Base);
     const auto corsa = LeggiFerriCorsaCampate();
+    const auto colonne = LeggiFerriCorsaColonne();
     GeneraNuoviBPP(e);
+    PortaFerriCorsaColonne(colonne);
     return PortaFerriCorsaCampate(corsa);
 }
 
@@ -512,5 +548,52 @@ TEST(CampateBarrePassoPGA, SenzaLeBarreDellaCorsaLaCampataNonEVerificata)
         EXPECT_EQ(r.Barre.Campate, 48 - static_cast<int>(k.Mancanti.size()));
         for (const auto& x : r.Barre.Esiti)
             EXPECT_EQ(std::count(k.Mancanti.begin(), k.Mancanti.end(), x.Record), 0) << x.Record;
+    }
+}
+
+// The columns at a step of λ = 1 are checked with the bars the plain run
+// designed for them, as they are: each column's bars and outcome (over the
+// step's ultimate and damage-limit states) are the plain run's. Without
+// them a step designs none: the column is not checked, and says why.
+TEST(CampateBarrePassoPGA, LeColonneAlPassoHannoLeBarreDellaCorsa)
+{
+    auto e = EsempioValutatoBPP("colonne_barre_passo_pga");
+    ASSERT_TRUE(e->Riuscito);
+    GeneraBPP(*e);
+    CampateBPP(*e, false, 1.0, corlin::TV_SLV);
+    const auto corsa = ColonneBPP(*e, false, 1.0, corlin::TV_SLV);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    const auto ferri = LeggiFerriCorsaColonne();
+    ASSERT_GT(corsa.Esiti.size(), 10u);
+    ASSERT_EQ(ferri.Colonne.size(), corsa.Esiti.size());
+    const auto n = corsa.Esiti.size();
+
+    ASSERT_TRUE(GeneraPassoBPP(*e).Mancanti.empty());
+    CampateBPP(*e, true, 1.0, corlin::TV_SLV);
+    const auto passo = ColonneBPP(*e, true, 1.0, corlin::TV_SLV);
+    const auto sld = ColonneBPP(*e, true, 1.0, corlin::TV_SLD);
+    ASSERT_EQ(passo.Esiti.size(), n);
+    ASSERT_EQ(sld.Esiti.size(), n);
+    int uguali = 0;
+    for (const auto& [i, esito] : corsa.Esiti) {
+        SCOPED_TRACE("colonna " + std::to_string(i + 1));
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_NE(esito, TEsitoElemento::NonVerificato);
+        EXPECT_EQ(passo.Barre[k], corsa.Barre[k]);
+        const bool fallitaPasso = passo.Esiti.at(i) != TEsitoElemento::Superato ||
+                                  sld.Esiti.at(i) != TEsitoElemento::Superato;
+        EXPECT_EQ(fallitaPasso, esito != TEsitoElemento::Superato);
+        uguali += passo.Barre[k] == corsa.Barre[k] && fallitaPasso == (esito != TEsitoElemento::Superato);
+    }
+    EXPECT_EQ(uguali, static_cast<int>(n));
+
+    // No plain run behind the step.
+    GeneraNuoviBPP(*e);
+    CampateBPP(*e, true, 1.0, corlin::TV_SLV);
+    const auto senza = ColonneBPP(*e, true, 1.0, corlin::TV_SLV);
+    ASSERT_EQ(senza.Esiti.size(), n);
+    for (const auto& [i, esito] : senza.Esiti) {
+        EXPECT_EQ(esito, TEsitoElemento::NonVerificato) << i;
+        EXPECT_EQ(senza.Motivi.count(i) ? senza.Motivi.at(i) : std::string(), TestoSenzaBarreCorsaColonna) << i;
     }
 }

@@ -530,13 +530,16 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         std::erase_if(suffissi, [&](const std::string& x) {
             return std::find(unioni.begin(), unioni.end(), x) != unioni.end();
         });
-        // The spans' bars are the building's, as the plain run designed and
-        // laid them: kept across the new elements, checked as they are at
-        // every step (a span left without them is not checked at the steps).
+        // The spans' and columns' bars are the building's, as the plain run
+        // designed and laid them: kept across the new elements, checked as
+        // they are at every step (one left without them is not checked at
+        // the steps).
         const auto ferriCorsa = checks::LeggiFerriCorsaCampate();
+        const auto ferriColonne = checks::LeggiFerriCorsaColonne();
         nubrel::EliminaFileSuffissi(base, suffissi);
         checks::GeneraElementiVerifiche(*mp, *lp->GetPSefInput(), *lp, pp, 0);
         checks::PortaFerriCorsaCampate(ferriCorsa);
+        checks::PortaFerriCorsaColonne(ferriColonne);
         bool controventata = false;
         checks::VerificaStrutturaControventata(*mp, *lp, controventata);
     };

@@ -568,6 +568,13 @@ struct TEsitoFerriCorsa {
     std::vector<int64_t> Mancanti;
 };
 TEsitoFerriCorsa PortaFerriCorsaCampate(const TFerriCorsaCampate& corsa);
+// The same for the RC columns: the bars of their three sections the plain
+// run designed or was given, which a step checks as they are.
+struct TFerriCorsaColonne {
+    std::vector<TFerriCorsaCampata> Colonne;
+};
+TFerriCorsaColonne LeggiFerriCorsaColonne();
+TEsitoFerriCorsa PortaFerriCorsaColonne(const TFerriCorsaColonne& corsa);
 
 // An existing beam under assessment drawn and scheduled with the ties its
 // assessment checked: those put in for the first member of span `c` (the

@@ -17,6 +17,7 @@
 
 #include "checkdata/records/ULetturaRecordPreso.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
@@ -772,6 +773,98 @@ TEsitoFerriCorsa PortaFerriCorsaCampate(const TFerriCorsaCampate& corsa)
         pf.SetB(checkdata::TCampataPreFleSLU::NumElemVer, f.NumElem);
         pf.SetB(checkdata::TCampataPreFleSLU::NumSezPerElemVer, f.SezPerElem);
         std::memcpy(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx, f.Byte.data(), f.Byte.size());
+        c->FileWrite(i);
+        ++out.Portate;
+    }
+    return out;
+}
+
+namespace {
+
+std::string ChiaveColonnaCorsa(const checkdata::TColonna& c)
+{
+    char t[200];
+    std::snprintf(t, sizeof t, "%u|%d|%d|%d|%u|%d|%d|%.3f|%.3f|", static_cast<unsigned>(c.Mater), c.Filo, c.Piano,
+                  c.Tipologia, static_cast<unsigned>(c.Forma), c.Nt, c.Np, static_cast<double>(c.Luce),
+                  static_cast<double>(c.Cop));
+    std::string k = t;
+    for (int32_t a = 1; a <= c.Aste.Conta(); ++a) {
+        const auto& id = c.Aste.Id[static_cast<std::size_t>(a)];
+        std::snprintf(t, sizeof t, "%d/%d/%d;", id.Glob, id.LocPia, id.LocNum);
+        k += t;
+    }
+    return k;
+}
+
+// A column's three sections of bars (bottom, middle, top).
+constexpr std::size_t ByteBarreColonnaCorsa = 3 * 96;
+
+bool BarreColonnaCorsa(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return false;
+    const auto a = TArmInSezTrasv::Leggi(c.Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+    return a.NumFerriA1 > 0 && a.DiamA1 > 0;
+}
+
+} // namespace
+
+TFerriCorsaColonne LeggiFerriCorsaColonne()
+{
+    TFerriCorsaColonne out;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne"), ec))
+        return out;
+    try {
+        checkdata::TColonna::FileApri(false);
+        genver::TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            c->FileRead(i);
+            TFerriCorsaCampata f;
+            if (BarreColonnaCorsa(*c)) {
+                f.Chiave = ChiaveColonnaCorsa(*c);
+                const uint8_t* b = c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx;
+                f.Byte.assign(b, b + ByteBarreColonnaCorsa);
+            }
+            out.Colonne.push_back(std::move(f));
+        }
+    } catch (const vantor::EErroreSistema&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
+    return out;
+}
+
+TEsitoFerriCorsa PortaFerriCorsaColonne(const TFerriCorsaColonne& corsa)
+{
+    TEsitoFerriCorsa out;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne"), ec))
+        return out;
+    std::multimap<std::string, std::size_t> perChiave;
+    for (std::size_t k = 0; k < corsa.Colonne.size(); ++k)
+        if (!corsa.Colonne[k].Byte.empty())
+            perChiave.emplace(corsa.Colonne[k].Chiave, k);
+    checkdata::TColonna::FileApri(false);
+    genver::TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+            continue;
+        int64_t s = -1;
+        const auto [a, b] = perChiave.equal_range(ChiaveColonnaCorsa(*c));
+        for (auto it = a; it != b; ++it)
+            if (s < 0 || static_cast<int64_t>(it->second) == i)
+                s = static_cast<int64_t>(it->second);
+        if (s < 0) {
+            out.Mancanti.push_back(i);
+            continue;
+        }
+        const auto& f = corsa.Colonne[static_cast<std::size_t>(s)];
+        std::memcpy(c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx, f.Byte.data(), f.Byte.size());
         c->FileWrite(i);
         ++out.Portate;
     }

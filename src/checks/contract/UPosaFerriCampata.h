@@ -112,5 +112,9 @@ inline constexpr const char* TestoBarreNonPosateTravata = "barre non posate dall
 inline constexpr const char* TestoSenzaBarreCorsaCampata =
     "barre della verifica ordinaria mancanti o non corrispondenti alla campata: eseguire le verifiche prima "
     "del calcolo PGA";
+// The same of a column.
+inline constexpr const char* TestoSenzaBarreCorsaColonna =
+    "barre della verifica ordinaria mancanti o non corrispondenti alla colonna: eseguire le verifiche prima "
+    "del calcolo PGA";
 
 } // namespace checks
