@@ -449,6 +449,14 @@ TEST(FondazioniPGA, FondazioniAiPassiSLCESLD)
         pref.Varie.Esegui_Verifica_capacita_portante_Sld = true;
         const TGuardiaPreferenzeVerifiche guardia(pref);
         TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+        {
+            // The plain run first: the steps check the bars it designs.
+            s.GeneraElementi();
+            checkdata::ImpostaNomeFileTmp(base);
+            checks::TMotoreVerifiche mv(m, base, base + SuffissoCalcolo);
+            mv.NumThread = 2;
+            mv.VerificaElementi(corlin::TV_SLV, Fase::FaseVerCampateFond, false);
+        }
         struct TPasso {
             const char* Nome;
             uint8_t Stato;

@@ -18,6 +18,8 @@
 #include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/bars/UFerriTravata.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -1414,13 +1416,12 @@ INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
                                            TModoEsistente::RotazioniSLD, TModoEsistente::SLCElementi));
 
 // The step's phase of the elevation spans counts the failures of their
-// second check with the bars their lines lay: at λ 2.5 fourteen spans of
-// the assessed framed example (with each seismic term of a combination by
-// its magnitude, as the envelopes take it) hold with their sections'
-// counts and fail bar by bar, among them four at a column's face
-// (tests/checks/test_campate_barre_passo_pga.cpp,
-// riferimenti/campata_passo_pga_filo.py); the step counts them as bending
-// failures, besides those its phase found, and names no span unchecked.
+// second check with the bars the plain run laid: at λ 1.12 span 16 of the
+// assessed framed example holds with its sections' counts and fails bar by
+// bar at the far column face (tests/checks/test_campate_barre_passo_pga.cpp,
+// riferimenti/campata_sedici_passo_pga.py); the step counts every span
+// failed bar by bar as a bending failure and names no span unchecked.
+// (At λ 2.5 with the bars a step designed anew, fourteen spans failed so.)
 TEST(PassoPGA, CampateFalliteBarraPerBarraContateDalPasso)
 {
     esempio_test::TEsempioCalcolato e;
@@ -1438,23 +1439,36 @@ TEST(PassoPGA, CampateFalliteBarraPerBarraContateDalPasso)
     pga.setNomeFilePreferenze(e.Base + ".prefCalPGA");
     checkdata::ImpostaNomeFileTmp(e.Base);
     checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        // The plain run first: its spans' bars are the building's.
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + SuffissoCalcolo);
+        mv.NumThread = 2;
+        mv.VerificaElementi(corlin::TV_SLV, Fase::FaseVerCampateElev, false);
+        mv.RiverificaCampateConFerriPosatiVer(corlin::TV_SLV);
+    }
     auto s = ServiziPassoPGA(e.Modello, e.Calcolo, pga, e.Base, {}, 2);
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(e.Base);
     TFallimentiPGA f;
-    s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerCampateElev, {2.5, 2.5}, false, false, f);
+    s.VerificaFase(StatoLimitePGA_SLV, Fase::FaseVerCampateElev, {1.12, 1.12}, false, false, f);
     // The records as the step left them: those failed in bending.
     int flessione = 0, falliteBarre = 0;
+    bool sedici = false;
     checkdata::TCampata::FileApri(false);
     auto c = std::make_unique<checkdata::TCampata>();
     for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
         c->FileRead(i);
         if (c->Mat_CA.PreFle(0).CodiceSlu(1) != 0)
             ++flessione;
-        if (const auto* g = c->Mat_CA.SezioniBarre[0].Governante(); g && g->Coeff < 1)
+        if (const auto* g = c->Mat_CA.SezioniBarre[0].Governante(); g && g->Coeff < 1) {
             ++falliteBarre;
+            sedici = sedici || (i == 15 && std::abs(g->Coeff - 0.9887) < 0.002);
+        }
     }
     checkdata::TCampata::FileChiudi();
-    EXPECT_EQ(falliteBarre, 14);
-    EXPECT_EQ(flessione, 14);
+    EXPECT_TRUE(sedici);
+    EXPECT_EQ(falliteBarre, 1);
+    EXPECT_EQ(flessione, 1);
     EXPECT_EQ(f.VettTipoVerErr[0], flessione);
     EXPECT_TRUE(f.VettTipoVerEff[0]);
     EXPECT_EQ(f.NonVerificati, 0);

@@ -1232,8 +1232,8 @@ struct TManoNodoEsistente {
 // its centroid at 44.1 cm; at the step the spans' bars, designed again
 // under the step's action (4 D14 top, 3 D14 bottom along X, 2 D14 along Y),
 // lie in one layer at 45 cm.
-constexpr double RifVxSito = 62243.40, RifRtXSito = 0.65, RifVxPasso = 17611.71, RifRtXPasso = 4.24;
-constexpr double DSupXSito = 44.1, DSupXPasso = 45.0;
+constexpr double RifVxSito = 62243.40, RifRtXSito = 0.65, RifVxPasso = 18800.20, RifRtXPasso = 3.80;
+constexpr double DSupXSito = 44.1;
 
 TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const checkdata::TNodoStru& n, double lamda,
                                      double dSupX, double ag = 2500.0,
@@ -1541,13 +1541,13 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     ASSERT_TRUE(bp.Eseguita);
     EXPECT_LT(+bp.Cls.Rx, +b.Cls.Rx);
     EXPECT_GT(+bp.Arm.SigNt_X, +b.Arm.SigNt_X);
-    // The step's spans, designed again under its action, hold fewer bars,
-    // each face in one layer: the joint reads the step's own.
-    const std::array<int, 4> ferriXPasso{4, 14, 3, 14}, ferriYPasso{2, 14, 2, 14};
-    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad1.NumAstaGlob, n.Piano, n.Nodo), ferriXPasso);
-    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad3.NumAstaGlob, n.Piano, n.Nodo), ferriXPasso);
-    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad2.NumAstaGlob, n.Piano, n.Nodo), ferriYPasso);
-    const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3, DSupXPasso);
+    // The step's spans keep the bars the site run laid (the building as
+    // it is: 4 D14 / 3 D14 and 2 D14 / 2 D14 when a step designed them
+    // again under its own action): the joint reads those.
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad1.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad3.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad2.NumAstaGlob, n.Piano, n.Nodo), ferriYSito);
+    const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3, DSupXSito);
     EXPECT_NEAR(+bp.Cls.Rx, manoPasso.Vx, 0.5);
     EXPECT_FLOAT_EQ(+bp.Arm.SigNt_X, static_cast<float>(manoPasso.RapportoTX));
     EXPECT_FLOAT_EQ(+bp.Cls.SigNc_X, static_cast<float>(manoPasso.RapportoCX));

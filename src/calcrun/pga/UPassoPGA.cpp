@@ -530,8 +530,16 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         std::erase_if(suffissi, [&](const std::string& x) {
             return std::find(unioni.begin(), unioni.end(), x) != unioni.end();
         });
+        // The spans' and columns' bars are the building's, as the plain run
+        // designed and laid them: kept across the new elements, checked as
+        // they are at every step (one left without them is not checked at
+        // the steps).
+        const auto ferriCorsa = checks::LeggiFerriCorsaCampate();
+        const auto ferriColonne = checks::LeggiFerriCorsaColonne();
         nubrel::EliminaFileSuffissi(base, suffissi);
         checks::GeneraElementiVerifiche(*mp, *lp->GetPSefInput(), *lp, pp, 0);
+        checks::PortaFerriCorsaCampate(ferriCorsa);
+        checks::PortaFerriCorsaColonne(ferriColonne);
         bool controventata = false;
         checks::VerificaStrutturaControventata(*mp, *lp, controventata);
     };
@@ -651,10 +659,10 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         }
         if (!nonVerificabile.empty())
             throw EPassoPGA(descrizione + " non eseguibili (" + nonVerificabile + ")");
-        // The spans checked again bar by bar with the bars their beam lines
-        // lay from this step's design, as the plain run does after the
-        // spans' phase (at the other limit states with the bars laid at
-        // the ultimate one); their failures are those of that check.
+        // The spans checked again bar by bar with the bars the plain run's
+        // beam lines laid, laid again from the counts they were laid from,
+        // as the plain run does after the spans' phase; their failures are
+        // those of that check.
         if (campate) {
             std::string errore;
             const auto e = mv.RiverificaCampateConFerriPosatiVer(sl, &errore);

@@ -542,6 +542,40 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                                                         const TSpargiRiverifica& spargi = {},
                                                         std::size_t lineePerLotto = 0);
 
+// The bars of the plain run's RC spans, as its check left them in the span
+// records (designed, and laid by their beam lines with the counts they
+// were laid from, or given in the record), read before a PGA assessment makes its check elements
+// anew and put into the new records: its steps check the building as it
+// is, never bars designed again at each step's forces. Each span is known
+// by its storey, section, ends, length and members.
+struct TFerriCorsaCampata {
+    std::string Chiave;
+    std::vector<uint8_t> Byte; // its sections' bar bytes, as many elements as it has
+    uint8_t NumElem = 0, SezPerElem = 0;
+};
+struct TFerriCorsaCampate {
+    std::vector<TFerriCorsaCampata> Campate;
+};
+// The span file in place (none, or one that cannot be read: nothing).
+TFerriCorsaCampate LeggiFerriCorsaCampate();
+// Into the span file in place, made anew: a span takes the plain run's bars
+// when the plain run has the same span with bars on its sections, and so
+// does every other span of its beam line; a line with a
+// span left without them keeps none (the line laid as the run laid it, or
+// not at all). The spans left are named (records from 0).
+struct TEsitoFerriCorsa {
+    int Portate = 0;
+    std::vector<int64_t> Mancanti;
+};
+TEsitoFerriCorsa PortaFerriCorsaCampate(const TFerriCorsaCampate& corsa);
+// The same for the RC columns: the bars of their three sections the plain
+// run designed or was given, which a step checks as they are.
+struct TFerriCorsaColonne {
+    std::vector<TFerriCorsaCampata> Colonne;
+};
+TFerriCorsaColonne LeggiFerriCorsaColonne();
+TEsitoFerriCorsa PortaFerriCorsaColonne(const TFerriCorsaColonne& corsa);
+
 // An existing beam under assessment drawn and scheduled with the ties its
 // assessment checked: those put in for the first member of span `c` (the
 // model's input: diameter, spacing, legs), never the stirrups a design run

@@ -1,6 +1,8 @@
 // The run's second check of its RC beam spans with the bars their beam
 // lines lay: what the drawings and the schedules show is what is checked.
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -15,6 +17,7 @@
 
 #include "checkdata/records/ULetturaRecordPreso.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
@@ -22,6 +25,7 @@
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
@@ -124,7 +128,8 @@ struct TLineaRiv {
 // an RC beam span above the foundations holding only bars the run designed
 // (`progettati` then empty, false returned), as the one-by-one reading of
 // the file did. With `posate`, spans holding only bars a line laid (those
-// the ultimate check of a step laid, read back at its other limit states).
+// of the ultimate check, read back at the other limit states, and the
+// plain run's at a step of the PGA assessment).
 bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso,
                           std::vector<std::unique_ptr<checkdata::TCampata>>& originali,
                           std::vector<TTabFerriRiv>& progettati, std::vector<checkdata::TImmagineRecord>& immagini,
@@ -196,7 +201,10 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
     // the bars their line laid for the ultimate state: the line is laid
     // again as it was, from the counts it was laid from, and its spans
     // checked with those bars bar by bar at this limit state.
-    const bool comePosate = r.InviluppoBase == corlin::TV_SLC || r.InviluppoBase == corlin::TV_SLD;
+    // So too at every limit state of a step of the PGA assessment, with
+    // the bars the plain run laid: the step checks the building as it is.
+    const bool comePosate =
+        r.InviluppoBase == corlin::TV_SLC || r.InviluppoBase == corlin::TV_SLD || r.PassoPGA;
     if (!LeggiCampateLineaRiv(l, flusso, originali, progettati, immagini, comePosate))
         return;
     l.Progettata = true;
@@ -625,6 +633,240 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
         }
         b.Linee.clear();
         cur = 1 - cur;
+    }
+    return out;
+}
+
+} // namespace checks
+
+namespace checks {
+
+namespace {
+
+// What names a span across two generations of the check elements.
+std::string ChiaveCampataCorsa(const checkdata::TCampata& c)
+{
+    char t[200];
+    std::snprintf(t, sizeof t, "%u|%u|%u|%u|%d|%d|%.3f|%.3f|", static_cast<unsigned>(c.Mater),
+                  static_cast<unsigned>(c.Piano), static_cast<unsigned>(c.Tipologia), static_cast<unsigned>(c.Forma),
+                  c.Ni, c.Nf, static_cast<double>(c.Luce), static_cast<double>(c.Cop));
+    std::string k = t;
+    for (int32_t a = 1; a <= c.Aste.Conta(); ++a) {
+        const auto& id = c.Aste.Id[static_cast<std::size_t>(a)];
+        std::snprintf(t, sizeof t, "%d/%d/%d/%.3f;", id.Glob, id.LocPia, id.LocNum,
+                      static_cast<double>(c.Aste.Luci[static_cast<std::size_t>(a)]));
+        k += t;
+    }
+    return k;
+}
+
+constexpr std::size_t ByteSezioneCorsa = 96, SezioniElementoCorsa = 9, MaxElementiCorsa = 101;
+
+} // namespace
+
+TFerriCorsaCampate LeggiFerriCorsaCampate()
+{
+    TFerriCorsaCampate out;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        return out;
+    try {
+        checkdata::TCampata::FileApri(false);
+        genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            TFerriCorsaCampata f;
+            if (c->Mater == checkdata::MatCA) {
+                bool barre = false, leggibili = true;
+                for (const auto& el : LeggiFerriFacceCampata(*c))
+                    for (const auto& s : el) {
+                        leggibili = leggibili && s.NumInf >= 0 &&
+                                  s.NumSup >= 0 && (s.NumInf == 0 || s.DiamInf > 0) &&
+                                  (s.NumSup == 0 || s.DiamSup > 0);
+                        barre = barre || s.NumInf > 0 || s.NumSup > 0;
+                    }
+                const auto pf = c->Mat_CA.PreFle(0);
+                f.NumElem = pf.B(checkdata::TCampataPreFleSLU::NumElemVer);
+                f.SezPerElem = pf.B(checkdata::TCampataPreFleSLU::NumSezPerElemVer);
+                if (barre && leggibili && f.NumElem >= 1 && f.NumElem <= MaxElementiCorsa && f.SezPerElem >= 1 &&
+                    f.SezPerElem <= SezioniElementoCorsa) {
+                    f.Chiave = ChiaveCampataCorsa(*c);
+                    const uint8_t* b = pf.data() + checkdata::TCampataPreFleSLU::SezioniEx;
+                    f.Byte.assign(b, b + ByteSezioneCorsa * SezioniElementoCorsa * f.NumElem);
+                }
+            }
+            out.Campate.push_back(std::move(f));
+        }
+    } catch (const vantor::EErroreSistema&) {
+        throw;
+    } catch (const std::exception&) {
+        // A span file this program cannot read holds no bars it can trust:
+        // the assessment finds none.
+        return {};
+    }
+    return out;
+}
+
+TEsitoFerriCorsa PortaFerriCorsaCampate(const TFerriCorsaCampate& corsa)
+{
+    TEsitoFerriCorsa out;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec))
+        return out;
+    std::multimap<std::string, std::size_t> perChiave;
+    for (std::size_t k = 0; k < corsa.Campate.size(); ++k)
+        if (!corsa.Campate[k].Byte.empty())
+            perChiave.emplace(corsa.Campate[k].Chiave, k);
+    checkdata::TCampata::FileApri(false);
+    genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
+    const int64_t n = checkdata::TCampata::FileSize();
+    // Each new span's entry among the plain run's (-1: none), the one of
+    // the same place first where two spans share a name.
+    std::vector<int64_t> sorgente(static_cast<std::size_t>(n), -1);
+    std::vector<bool> ca(static_cast<std::size_t>(n), false);
+    {
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA)
+                continue;
+            ca[static_cast<std::size_t>(i)] = true;
+            const auto [a, b] = perChiave.equal_range(ChiaveCampataCorsa(*c));
+            for (auto it = a; it != b; ++it)
+                if (sorgente[static_cast<std::size_t>(i)] < 0 || static_cast<int64_t>(it->second) == i)
+                    sorgente[static_cast<std::size_t>(i)] = static_cast<int64_t>(it->second);
+        }
+    }
+    // A line is laid whole: one span without the plain run's bars leaves
+    // its whole line without them.
+    if (std::filesystem::exists(checkdata::NomeFileLavoro(".Travate"), ec)) {
+        checkdata::TTravata::FileApri(false);
+        genver::TAllaFine chiudiLinee([] { checkdata::TTravata::FileChiudi(); });
+        for (int64_t l = 0; l < checkdata::TTravata::FileSize(); ++l) {
+            checkdata::TTravata t;
+            t.FileRead(l);
+            bool intera = true;
+            for (const auto& tc : t.Campate) {
+                const int64_t rec = tc.Campata - 1;
+                if (rec >= 0 && rec < n && ca[static_cast<std::size_t>(rec)] && sorgente[static_cast<std::size_t>(rec)] < 0)
+                    intera = false;
+            }
+            if (!intera)
+                for (const auto& tc : t.Campate)
+                    if (tc.Campata >= 1 && tc.Campata <= n)
+                        sorgente[static_cast<std::size_t>(tc.Campata - 1)] = -1;
+        }
+    }
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < n; ++i) {
+        if (!ca[static_cast<std::size_t>(i)])
+            continue;
+        const int64_t s = sorgente[static_cast<std::size_t>(i)];
+        if (s < 0) {
+            out.Mancanti.push_back(i);
+            continue;
+        }
+        const auto& f = corsa.Campate[static_cast<std::size_t>(s)];
+        c->FileRead(i);
+        const auto pf = c->Mat_CA.PreFle(0);
+        pf.SetB(checkdata::TCampataPreFleSLU::NumElemVer, f.NumElem);
+        pf.SetB(checkdata::TCampataPreFleSLU::NumSezPerElemVer, f.SezPerElem);
+        std::memcpy(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx, f.Byte.data(), f.Byte.size());
+        c->FileWrite(i);
+        ++out.Portate;
+    }
+    return out;
+}
+
+namespace {
+
+std::string ChiaveColonnaCorsa(const checkdata::TColonna& c)
+{
+    char t[200];
+    std::snprintf(t, sizeof t, "%u|%d|%d|%d|%u|%d|%d|%.3f|%.3f|", static_cast<unsigned>(c.Mater), c.Filo, c.Piano,
+                  c.Tipologia, static_cast<unsigned>(c.Forma), c.Nt, c.Np, static_cast<double>(c.Luce),
+                  static_cast<double>(c.Cop));
+    std::string k = t;
+    for (int32_t a = 1; a <= c.Aste.Conta(); ++a) {
+        const auto& id = c.Aste.Id[static_cast<std::size_t>(a)];
+        std::snprintf(t, sizeof t, "%d/%d/%d;", id.Glob, id.LocPia, id.LocNum);
+        k += t;
+    }
+    return k;
+}
+
+// A column's three sections of bars (bottom, middle, top).
+constexpr std::size_t ByteBarreColonnaCorsa = 3 * 96;
+
+bool BarreColonnaCorsa(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return false;
+    const auto a = TArmInSezTrasv::Leggi(c.Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+    return a.NumFerriA1 > 0 && a.DiamA1 > 0;
+}
+
+} // namespace
+
+TFerriCorsaColonne LeggiFerriCorsaColonne()
+{
+    TFerriCorsaColonne out;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne"), ec))
+        return out;
+    try {
+        checkdata::TColonna::FileApri(false);
+        genver::TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            c->FileRead(i);
+            TFerriCorsaCampata f;
+            if (BarreColonnaCorsa(*c)) {
+                f.Chiave = ChiaveColonnaCorsa(*c);
+                const uint8_t* b = c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx;
+                f.Byte.assign(b, b + ByteBarreColonnaCorsa);
+            }
+            out.Colonne.push_back(std::move(f));
+        }
+    } catch (const vantor::EErroreSistema&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
+    return out;
+}
+
+TEsitoFerriCorsa PortaFerriCorsaColonne(const TFerriCorsaColonne& corsa)
+{
+    TEsitoFerriCorsa out;
+    std::error_code ec;
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne"), ec))
+        return out;
+    std::multimap<std::string, std::size_t> perChiave;
+    for (std::size_t k = 0; k < corsa.Colonne.size(); ++k)
+        if (!corsa.Colonne[k].Byte.empty())
+            perChiave.emplace(corsa.Colonne[k].Chiave, k);
+    checkdata::TColonna::FileApri(false);
+    genver::TAllaFine chiudi([] { checkdata::TColonna::FileChiudi(); });
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+            continue;
+        int64_t s = -1;
+        const auto [a, b] = perChiave.equal_range(ChiaveColonnaCorsa(*c));
+        for (auto it = a; it != b; ++it)
+            if (s < 0 || static_cast<int64_t>(it->second) == i)
+                s = static_cast<int64_t>(it->second);
+        if (s < 0) {
+            out.Mancanti.push_back(i);
+            continue;
+        }
+        const auto& f = corsa.Colonne[static_cast<std::size_t>(s)];
+        std::memcpy(c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx, f.Byte.data(), f.Byte.size());
+        c->FileWrite(i);
+        ++out.Portate;
     }
     return out;
 }

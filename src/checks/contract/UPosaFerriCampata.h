@@ -106,5 +106,15 @@ using TPosatoreFerriCampata = std::function<bool(TPosaFerriCampata& p, std::stri
 // The check log's notice of a span whose bars the design evened out by its
 // own rule because the layout could not lay them: this, then the reason.
 inline constexpr const char* TestoBarreNonPosateTravata = "barre non posate dalla travata: ";
+// A span a step of the PGA assessment cannot check: the record holds no
+// bars of the plain run (it was not run, or its spans are no longer those
+// of the model).
+inline constexpr const char* TestoSenzaBarreCorsaCampata =
+    "barre della verifica ordinaria mancanti o non corrispondenti alla campata: eseguire le verifiche prima "
+    "del calcolo PGA";
+// The same of a column.
+inline constexpr const char* TestoSenzaBarreCorsaColonna =
+    "barre della verifica ordinaria mancanti o non corrispondenti alla colonna: eseguire le verifiche prima "
+    "del calcolo PGA";
 
 } // namespace checks

@@ -44,6 +44,7 @@
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
+#include "checks/contract/UPosaFerriCampata.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/members/UVerificaCampataCA.h"
@@ -1363,6 +1364,12 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         ip.Copriferro = CopriferroColonnaFerriRilevati(rilevati, asse, dati[1].DiamA1);
         ip.CopriferroDaDurabilita = false;
     }
+    // A step of the PGA assessment checks the bars the plain run left in
+    // the record (brought into the step's records when they were made),
+    // never bars designed at the step's forces: without them the column
+    // cannot be assessed, and is not passed.
+    if (!date && r.PassoPGA)
+        throw ENonVerificabile(TestoSenzaBarreCorsaColonna);
     // An existing column, its concrete or steel from tests or its bars those
     // the assessment puts in: its given bars are assessed as built, without
     // the code's minima of new columns; designed ones keep them (the safe

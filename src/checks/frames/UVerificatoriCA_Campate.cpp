@@ -232,6 +232,22 @@ std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<s
     return r;
 }
 
+// The record holds the bars a run designed or laid, on every section and
+// both faces with their diameters: those a step of the PGA assessment
+// checks (the step designs none).
+bool BarreDellaCorsaCampataCA(const std::vector<std::vector<TFerriFacceSezione>>& tab)
+{
+    bool barre = false;
+    for (const auto& el : tab)
+        for (const auto& f : el) {
+            if (f.Origine == TOrigineFerriFacce::Date || f.NumInf < 0 || f.NumSup < 0 ||
+                (f.NumInf > 0 && f.DiamInf == 0) || (f.NumSup > 0 && f.DiamSup == 0))
+                return false;
+            barre = barre || f.NumInf > 0 || f.NumSup > 0;
+        }
+    return barre;
+}
+
 // The bars each check section was checked with go into the span's record,
 // so that the beam line lays them and the span window draws their domain.
 // An element of more than nine sections is kept at nine stations evenly
@@ -643,6 +659,30 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // designed again from its loads.
     const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
                                  prima[0][0].Origine != TOrigineFerriFacce::Date;
+    // At a step of the PGA assessment the building is checked as it is:
+    // the bars the plain run designed and its beam lines laid, brought into
+    // the step's records when they were made, are checked as the collapse
+    // state checks them, never designed again at the step's forces.
+    const bool barreCorsa = r.PassoPGA && BarreDellaCorsaCampataCA(prima);
+    // Those bars stay in the record as they came, laid and with the counts
+    // their line was laid from, whatever the check writes there: the
+    // step's second check lays them again from those, the next step checks
+    // them again.
+    struct TRimettiBarreCorsa {
+        checkdata::TCampata& C;
+        std::vector<uint8_t> Byte;
+        ~TRimettiBarreCorsa()
+        {
+            if (!Byte.empty())
+                std::memcpy(C.Mat_CA.PreFle(0).data() + checkdata::TCampataPreFleSLU::SezioniEx, Byte.data(),
+                            Byte.size());
+        }
+    } rimetti{c, {}};
+    if (barreCorsa) {
+        const uint8_t* b = pf.data() + checkdata::TCampataPreFleSLU::SezioniEx;
+        rimetti.Byte.assign(b, b + (checkdata::TCampataPreFleSLU::SezioniExIdInput -
+                                    checkdata::TCampataPreFleSLU::SezioniEx));
+    }
     float diamBarre = in.DiamMax;
     // The diameters of each section's faces where the given bars differ
     // section by section (the check takes each face's thinnest).
@@ -651,8 +691,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // user emptied) are checked where they lie, each face with its
     // thinnest bar and an empty face as empty: never with the first
     // section's counts along the whole span.
-    const bool dateUsabili = !progettatePrima || !slv;
-    const auto propri = dateUsabili ? FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento, slv) : std::nullopt;
+    const bool dateUsabili = !progettatePrima || !slv || barreCorsa;
+    const auto propri = dateUsabili ? FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento, slv && !barreCorsa)
+                                    : std::nullopt;
     if (propri || (dateUsabili && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0)) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
         in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
@@ -761,6 +802,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // take (fewer than two sections, no length) keeps the check's own
     // section-by-section design.
     if (!(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0) && in.FerriSezioni.empty()) {
+        // A step has no bars of its own to design: without those of the
+        // plain run the span cannot be assessed, and is not passed.
+        if (r.PassoPGA)
+            throw ENonVerificabile(TestoSenzaBarreCorsaCampata);
         TProgettoCampataCA p;
         p.SezioniPerElemento = car.SezioniPerElemento;
         p.CarichiSld = car.Sld;

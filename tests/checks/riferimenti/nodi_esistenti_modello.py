@@ -110,11 +110,9 @@ def d_faccia(h, c_nodo, b, c_strato, n, phi_mm):
 # layer 3 + 0.8 + 1.6/2 = 4.6 cm in): 6 + 2 on top, one layer below.
 d_sup_sito = d_faccia(50, 5.0, 30, 4.6, 8, 16)
 d_inf_sito = d_faccia(50, 5.0, 30, 4.6, 4, 16)
-# The step (lambda 0.3) designs the spans again under its action: 4 phi14
-# top / 3 phi14 bottom (4.5 cm in), one layer each.
-d_sup_passo = d_faccia(50, 5.0, 30, 4.5, 4, 14)
-d_inf_passo = d_faccia(50, 5.0, 30, 4.5, 3, 14)
-print(f"d top/bottom: site {d_sup_sito:.4f} / {d_inf_sito:.4f}, step {d_sup_passo:.4f} / {d_inf_passo:.4f} cm")
+# The step (lambda 0.3) checks the building as it is: the spans keep the
+# bars the site run laid, and so the joint reads them.
+print(f"d top/bottom: site {d_sup_sito:.4f} / {d_inf_sito:.4f} cm")
 atteso("d top site", d_sup_sito, [44.1], 1e-9)
 atteso("d one layer", d_inf_sito, [45.0], 1e-9)
 
@@ -123,7 +121,7 @@ CASI_ANALISI = {
     #          d(bot, top), N, Vs, Vt)
     1.0: (-621222.71, -621222.71, 1462515.53, 1462515.53, (1365286.87, 2532948.25), (d_inf_sito, d_sup_sito),
           35740.27, 0.0, 11029.60),
-    0.3: (-621222.71, -621222.71, 438754.66, 438754.66, (782059.01, 1029751.87), (d_inf_passo, d_sup_passo),
+    0.3: (-621222.71, -621222.71, 438754.66, 438754.66, (1365286.87, 2532948.25), (d_inf_sito, d_sup_sito),
           35740.27, 0.0, 3308.88),
 }
 
@@ -156,8 +154,8 @@ for lam, (msa, msb, mta, mtb, mr, dd, n_min, vs, vt) in CASI_ANALISI.items():
     st = abs(a - r)
     print(f"lambda {lam}: V = {V:.4f} daN (senses {v1:.4f} / {v2:.4f}), sigma_t = {st:.4f} daN/cm2, "
           f"tension ratio {round(lim_t / st, 2):.2f}")
-    atteso("V", V, [62243.40, 17611.71], 0.00505)
-    atteso("tension ratio", round(lim_t / st, 2), [0.65, 4.24], 4.24e-06)
+    atteso("V", V, [62243.40, 18800.20], 0.00505)
+    atteso("tension ratio", round(lim_t / st, 2), [0.65, 3.80], 3.8e-06)
 
 
 # The same joint at the SLC and SLD steps of the PGA assessment (lambda 1,
