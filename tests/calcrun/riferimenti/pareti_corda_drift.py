@@ -76,13 +76,13 @@ def drift_con_segni(termini):
 
 
 casi = [
-    ([(1.0, 0.10, False), (1.0, 0.40, True), (-0.3, 0.40, True)], 0.62),
-    ([(1.0, -0.05, False), (1.0, 0.30, True), (-0.3, 0.20, True)], -0.41),
-    ([(1.0, 0.01, False), (1.0, -0.30, True), (0.3, 0.50, True)], 0.46),
-    ([(-1.0, 0.25, True)], 0.25),
-    ([(1.3, -0.02, False), (1.5, 0.01, False)], -0.011),
+    [(1.0, 0.10, False), (1.0, 0.40, True), (-0.3, 0.40, True)],
+    [(1.0, -0.05, False), (1.0, 0.30, True), (-0.3, 0.20, True)],
+    [(1.0, 0.01, False), (1.0, -0.30, True), (0.3, 0.50, True)],
+    [(-1.0, 0.25, True)],
+    [(1.3, -0.02, False), (1.5, 0.01, False)],
 ]
-for termini, cpp in casi:
+for termini in casi:
     d = drift_combinazione(termini)
     print(f"combination drift {d:.6f} (signed sum {drift_con_segni(termini):.6f})")
-    atteso("combination drift", d, cpp, 1e-12)
+    atteso("combination drift", d, [0.62, -0.41, 0.46, 0.25, -0.011], 1e-12)
