@@ -55,6 +55,38 @@ TEST(PareteCordaPGA, DriftDellaPareteAMano)
     EXPECT_NEAR(LuceTaglioParete(3.6e6, 0, 280), 280, 1e-12);
 }
 
+// A combination's drift from its conditions' drifts (cm), by hand:
+// riferimenti/pareti_corda_drift.py. The static conditions with their
+// signs, each seismic one by its magnitude |k d|, the larger of the two
+// senses S +- E. Summed with their signs the other direction's share
+// - 0.3 cancelled part of the main term (0.38 where 0.62, 0.19 where
+// - 0.41).
+TEST(PareteCordaPGA, DriftDellaCombinazioneTerminiSismiciInModulo)
+{
+    const struct {
+        std::vector<TTermineDriftParete> termini;
+        double drift;
+    } casi[] = {
+        // G, + 1.0 Ex, - 0.3 Ex of the other sense.
+        {{{1.0, 0.10, false}, {1.0, 0.40, true}, {-0.3, 0.40, true}}, 0.62},
+        // The top moving back under the gravity loads: the sense along it.
+        {{{1.0, -0.05, false}, {1.0, 0.30, true}, {-0.3, 0.20, true}}, -0.41},
+        // A static seismic force's drift has a sign: its magnitude counts.
+        {{{1.0, 0.01, false}, {1.0, -0.30, true}, {0.3, 0.50, true}}, 0.46},
+        // No static drift: the seismic magnitude, positive.
+        {{{-1.0, 0.25, true}}, 0.25},
+        // No seismic condition: the static sum as it is.
+        {{{1.3, -0.02, false}, {1.5, 0.01, false}}, -0.011},
+        {{}, 0.0},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(DriftCombinazioneParete(c.termini), c.drift, 1e-12) << c.drift;
+    EXPECT_TRUE(CondizioneSismicaParete(4));
+    EXPECT_TRUE(CondizioneSismicaParete(8));
+    EXPECT_FALSE(CondizioneSismicaParete(1));
+    EXPECT_FALSE(CondizioneSismicaParete(9));
+}
+
 namespace {
 
 float LeggiSingleParete(const uint8_t* e, std::size_t o)
@@ -207,8 +239,12 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
     }
 
     // The demand of the governing combination by hand from the solver's
-    // node displacements: each row's mean displacement along the wall,
-    // summed over the combination's load conditions.
+    // node displacements: each load condition's drift, the top row's mean
+    // displacement along the wall less the bottom row's, the static
+    // conditions' summed with their coefficients, the seismic ones' each
+    // by magnitude |k d| in the sense that adds to them (both senses of
+    // the action, as the envelopes; with their signs the demand came out
+    // 0.2 % low here).
     {
         const auto& r = uno[0];
         corlin::TNodiEstremiMuro nodi;
@@ -224,27 +260,35 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
         const double L = std::hypot(r.Pf.X - r.Pi.X, r.Pf.Y - r.Pi.Y);
         const double ex = (r.Pf.X - r.Pi.X) / L, ey = (r.Pf.Y - r.Pi.Y) / L;
         const auto& nd = lin.GetPSefInput()->Nodi;
-        double u[2] = {0, 0}, z[2] = {0, 0};
+        double z[2] = {0, 0}, statico = 0, sismico = 0, conSegni = 0;
         const std::vector<int32_t>* rr[2] = {&righe.NodiSotto, &righe.NodiSopra};
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2; ++k)
             for (int32_t n : *rr[k])
                 z[k] += nd[static_cast<std::size_t>(n)].Z / static_cast<double>(rr[k]->size());
-            for (std::size_t j = 1; j < def->PosAzioni.size() && j < std::size_t(corlin::MaxAzioniSef); ++j) {
-                const int cond = def->PosAzioni[j];
-                const double c = cond < 1 ? 0.0 : def->C(4, static_cast<int>(j), 0);
-                if (c == 0)
-                    continue;
+        for (std::size_t j = 1; j < def->PosAzioni.size() && j < std::size_t(corlin::MaxAzioniSef); ++j) {
+            const int cond = def->PosAzioni[j];
+            const double c = cond < 1 ? 0.0 : def->C(4, static_cast<int>(j), 0);
+            if (c == 0)
+                continue;
+            double u[2] = {0, 0};
+            for (int k = 0; k < 2; ++k)
                 for (int32_t n : *rr[k]) {
                     const auto d = lin.GetCinNodo(n, cond, corlin::TV_SLV);
-                    u[k] += c * (d[0] * ex + d[1] * ey) / static_cast<double>(rr[k]->size());
+                    u[k] += (d[0] * ex + d[1] * ey) / static_cast<double>(rr[k]->size());
                 }
-            }
+            const int tipo = lin.GetPSefInput()->Azioni[static_cast<std::size_t>(cond)].Tipo;
+            if (tipo >= 4 && tipo <= 8)
+                sismico += std::abs(c * (u[1] - u[0]));
+            else
+                statico += c * (u[1] - u[0]);
+            conSegni += c * (u[1] - u[0]);
         }
-        const double theta = std::abs((u[1] - u[0]) / (z[1] - z[0]));
+        const double drift = std::abs(statico) + sismico;
+        const double theta = drift / (z[1] - z[0]);
         EXPECT_NEAR(r.Domanda[0], theta, 1e-4 * theta);
-        std::printf("wall 1 at SLV, lambda 1: drift %.5f cm over %.1f cm, theta %.6e; theta_u' %.6e, ratio %.3f, "
-                    "Lv %.1f cm, N %.0f daN\n",
-                    u[1] - u[0], z[1] - z[0], theta, r.Capacita[0], r.Rapporto[0], r.Lv[0], r.N[0]);
+        std::printf("wall 1 at SLV, lambda 1: drift %.5f cm (signed sum %.5f) over %.1f cm, theta %.6e; theta_u' "
+                    "%.6e, ratio %.3f, Lv %.1f cm, N %.0f daN\n",
+                    drift, conSegni, z[1] - z[0], theta, r.Capacita[0], r.Rapporto[0], r.Lv[0], r.N[0]);
     }
 
     // Twice the seismic action: the demand of the seismic part doubles

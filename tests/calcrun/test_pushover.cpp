@@ -1172,6 +1172,59 @@ TEST(Pushover, CorpoRigidoTrasportaIlMomentoDelCarico)
     }
 }
 
+// A concrete cantilever 300 high whose foot node stands on a fixed joint
+// body (the joints' zones rigid) whose point lies away from the node, e
+// below it or e beside it, its head loaded at the push's gravity step by
+// F = 1000 daN along X and P = -5000 daN. The column runs from its own
+// foot node: at the push's gravity step its end forces at the foot are the
+// cantilever's, N = P and M = F L, and the moment at the body's point,
+// through the arm, is F (L + e) below it and F L - P e beside it
+// (riferimenti/mensola_corpo_rigido_braccio.py). Before, a frame end took
+// no arm: the column hung from the body's point, 400 long (M = F (L + e)
+// at its end) or askew.
+TEST(Pushover, EstremoDiAstaSulCorpoRigidoConIlBraccio)
+{
+    const struct {
+        double ex, ez;        // the node from the body's point
+        double mCorpo;        // |moment about y at the body's point|
+    } casi[] = {{0, 100, 400000}, {60, 0, 600000}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.ex + c.ez);
+        TAstaPushover a;
+        a.Sezione = {30, 40, 4, Barre(30, 40, 4, 3, 2.01, 16), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+        auto m = calcrun::mensola::MensolaPushover(a, 300, 5000);
+        m.ZoneRigideNodi = true;
+        m.Nodi[2].CaricoX = 1000;
+        TMasterPushover corpo;
+        corpo.Tipo = 2;
+        corpo.X = -c.ex;
+        corpo.Z = -c.ez;
+        corpo.Piano = 0;
+        corpo.Vincoli = {1, 1, 1, 1, 1, 1};
+        m.Master.push_back(corpo);
+        m.Nodi[1].Master = 1;
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.05f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+        EXPECT_NEAR(drv.Risultati().SforzoNormaleIniziale[1], -5000.0, 1e-3);
+        const auto* gravita = ForzePassoGravita();
+        ASSERT_NE(gravita, nullptr);
+        // The end forces on the column at its foot (the node) and head.
+        const auto& f = gravita->at(1);
+        EXPECT_NEAR(f[0], 5000, 1e-3);
+        EXPECT_NEAR(std::abs(f[2]), 1000, 1e-3);
+        EXPECT_NEAR(f[4], 300000, 1e-6 * 300000);
+        EXPECT_NEAR(f[10], 0, 1e-6 * 300000);
+        // Through the arm to the body's point: the shear's moment over the
+        // arm's height, the axial force's over its width.
+        EXPECT_NEAR(std::abs(f[4]) + std::abs(f[2]) * c.ez + std::abs(f[0]) * c.ex, c.mCorpo, 1e-6 * c.mCorpo);
+    }
+}
+
 // The portal with its right column 100 cm taller, so that the beam rises
 // at sin α = 100/l; its vertical load q = -10 daN/cm per unit length of the
 // member, as the linear solver reads it, and -2 daN/cm along the columns.

@@ -364,7 +364,10 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         // Each condition's drift of the rows' means; a response-curve
         // condition's each mode's drift combined over the modes (CQC), as
         // the shear-type frame's hand case checks it
-        // (platform/corlin/riferimenti/rotazioni_corda_modali.py).
+        // (platform/corlin/riferimenti/rotazioni_corda_modali.py). The
+        // static conditions' with their coefficients' signs, the seismic
+        // ones' each by magnitude |k d|, in the sense that adds to them
+        // (calcrun/riferimenti/pareti_corda_drift.py).
         double z[2] = {0, 0};
         const std::vector<int32_t>* rr[2] = {&sotto, &sopra};
         for (int k = 0; k < 2; ++k)
@@ -376,19 +379,22 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                 m += (v[da + i][0] * ex + v[da + i][1] * ey) / static_cast<double>(quanti);
             return m;
         };
-        double somma = 0;
+        double somma = 0, sismica = 0;
         for (std::size_t j = 1; j < def->PosAzioni.size() && j < std::size_t(corlin::MaxAzioniSef); ++j) {
             const int cond = def->PosAzioni[j];
             const double c = cond < 1 ? 0.0 : def->C(4, static_cast<int>(j), 0);
             if (c == 0)
                 continue;
+            const int tipo = lin.GetPSefInput()->Azioni[std::size_t(cond)].Tipo;
+            double& parte = tipo >= 4 && tipo <= 8 ? sismica : somma;
+            const auto aggiungi = [&](double d) { parte += &parte == &sismica ? std::abs(c * d) : c * d; };
             std::vector<int32_t> tutti(sotto);
             tutti.insert(tutti.end(), sopra.begin(), sopra.end());
             if (lin.GetCinNodoModi(tutti.front(), cond, corlin::TV_SLD).empty()) {
                 std::vector<corlin::TSefVal6> v;
                 for (int32_t n : tutti)
                     v.push_back(lin.GetCinNodo(n, cond, corlin::TV_SLD));
-                somma += c * (media(v, sotto.size(), sopra.size()) - media(v, 0, sotto.size()));
+                aggiungi(media(v, sotto.size(), sopra.size()) - media(v, 0, sotto.size()));
                 continue;
             }
             std::vector<std::vector<corlin::TSefVal6>> modi;
@@ -407,9 +413,9 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
             for (std::size_t a = 0; a < nm; ++a)
                 for (std::size_t b = 0; b < nm; ++b)
                     q2 += dk[a] * rho[a * nm + b] * dk[b];
-            somma += c * std::sqrt(std::max(0.0, q2));
+            aggiungi(std::sqrt(std::max(0.0, q2)));
         }
-        double u[2] = {0, somma};
+        double u[2] = {0, somma < 0 ? somma - sismica : somma + sismica};
         drift = u[1] - u[0];
         altezza = z[1] - z[0];
         return std::abs(drift / altezza);

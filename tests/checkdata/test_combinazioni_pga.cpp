@@ -238,4 +238,67 @@ TEST(CombinazioniPGA, TerminiSismiciInModuloNelleSezioniDellaColonna)
     }
 }
 
+// The face of the support under the assessment, on the ground column of the
+// same frame and the same two seismic terms of opposite sign (+ 1.0 E,
+// - 0.3 E): the neighbouring station (75 cm from the end, the face 20 cm)
+// is read as the step's combinations are made, G + t and, at the entry
+// after the combinations, G - t. The column's shear is the same along it,
+// so the face keeps G +- t (the signed sum read G + 0.7 E at the neighbour
+// and brought the shear at the face under the step's); its moment is
+// linear (contraflexure at mid-height), so the face's is the moment at
+// 20 cm, (G +- t) 130. riferimenti/combinazioni_pga.py.
+TEST(CombinazioniPGA, FiloAppoggioConITerminiSismiciInModulo)
+{
+    using namespace corlin;
+    using namespace corlin::prova;
+    TSefInput s = TelaioShearTypeSpettrale(2, 50.0, 300.0, 200.0, 0.05);
+    s.Master[2].Forze[1].X = 10000.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("combinazioni_pga_filo.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2, 2};
+    d.NumComb = 2;
+    d.C(4, 1, 0) = 1.0f, d.C(4, 2, 0) = 1.0f, d.C(4, 3, 0) = -0.3f;
+    d.C(4, 1, 1) = 1.3f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    // The end's records: the step's list at the end station.
+    checkdata::TVetSollAsta capo, el;
+    const auto sism = checkdata::CombinazioniPGAInModulo(inv, calc, 1, TV_SLV, {0.0}, nullptr, nullptr, capo, el);
+    ASSERT_EQ(sism, (std::vector<bool>{false, true, false}));
+    ASSERT_EQ(capo.size(), 3u);
+    const std::size_t V = checkdata::PosVa, M = checkdata::PosMa;
+    const double g = std::copysign(RifG, capo[1][V]), gm = std::copysign(1.0, capo[1][M]);
+    constexpr double RifT = 6169.47448, RifMFiloPiu = 1127031.6824, RifMFiloMeno = 477031.6824;
+    checkdata::TSorgentiFiloAppoggio src;
+    src.Inv = &inv;
+    src.Calc = &calc;
+    src.Valutazione = true;
+    const checkdata::TComponentiFilo comp{true, true, true, false};
+    // Entry 0: the combination, G + t; entry 2: its reverse, G - t.
+    const struct {
+        int comb;
+        double segno;
+    } casi[] = {{0, 1.0}, {2, -1.0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.comb);
+        checkdata::TSollAsta mn = capo[std::size_t(c.comb)], mx = mn, cv = mn;
+        checkdata::SollecitazioniFiloAppoggioPrimoEstremo(TV_SLV, src, 300, 5, true, 1, 1, 1, c.comb, 20, 1, mn, mx,
+                                                          cv, comp);
+        for (const auto* r : {&mn, &mx, &cv}) {
+            EXPECT_NEAR((*r)[V], g + c.segno * RifT, 2e-3);
+            EXPECT_NEAR(std::abs((*r)[M]), gm * c.segno > 0 ? RifMFiloPiu : RifMFiloMeno, 0.3);
+            EXPECT_NEAR((*r)[M], capo[std::size_t(c.comb)][M] * 130.0 / 150.0, 1e-6 * std::abs((*r)[M]));
+        }
+    }
+    // Past the list: a range error, as before.
+    checkdata::TSollAsta a = capo[0], b = a, w = a;
+    EXPECT_THROW(checkdata::SollecitazioniFiloAppoggioPrimoEstremo(TV_SLV, src, 300, 5, true, 1, 1, 1, 3, 20, 1, a, b,
+                                                                   w, comp),
+                 vantor::ERangeError);
+}
+
 } // namespace test_combinazioni_pga

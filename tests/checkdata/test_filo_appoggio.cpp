@@ -102,6 +102,23 @@ TEST_F(FiloMensola, InviluppoEdEstremiDelleCombinazioni)
         EXPECT_NEAR(e.Max.Valori[i][PosMa], MG(x), tolM);
         EXPECT_EQ(e.Max.Combinazioni[i][2], 2);
     }
+    // No seismic combination: the per-combination pair holds one list
+    // under both names, the combinations as written.
+    TElemsAsteVerif el;
+    el.Num = 1;
+    el.IndSef = {1};
+    el.Luci = {300};
+    el.AstaNonInv = {1};
+    TVetSezVerAste sez(1, std::vector<TSezVerAste>(1));
+    sez[0][0].Elem = 1;
+    sez[0][0].Xrel = 37.5;
+    TCoppiaVetSollAsta coppia;
+    InviluppoSollecitazioniAstePrem(inv, calc, el, coppia, 0, 0, 0, sez);
+    ASSERT_TRUE(coppia.Prima);
+    EXPECT_EQ(coppia.Prima, coppia.Seconda);
+    ASSERT_EQ(coppia.Prima->size(), 2u);
+    EXPECT_NEAR((*coppia.Prima)[0][PosMa], M1(37.5), tolM);
+    EXPECT_NEAR((*coppia.Prima)[1][PosMa], MG(37.5), tolM);
 }
 
 TEST_F(FiloMensola, PrimoEstremo)

@@ -237,30 +237,56 @@ TEST_F(MensolaRisolta, EstremiDellElementoETaglioDiGerarchia)
 }
 
 // The per-combination forces at the section against the same hand
-// enumeration: each combination as written (E downward), its extremes and
-// their combination numbers; for combinations 1 and 3 (no seismic action)
-// they are the envelope's.
+// enumeration: each combination with its seismic term by magnitude
+// (combination 2: -160000 + 100000), and the pair's second list the same
+// with the seismic part reversed (-160000 - 100000), in the combinations'
+// numbering; over both lists the extremes and their combination numbers
+// are the envelope's. A list as written (E with its sign, downward) gave
+// combination 2 one sense only, -260000, and its greatest moment -100000
+// of combination 3: under the envelope's -60000.
+// riferimenti/sollecitazioni_prem_sisma.py.
 TEST_F(MensolaRisolta, SollecitazioniPerCombinazione)
 {
     const double c13 = 1.3f, c15 = 1.5f, c03 = 0.3f;
-    const double M[3] = {c13 * -100000 + c15 * -200000, -100000 + c03 * -200000 - 100000, -100000};
+    const double M[3] = {c13 * -100000 + c15 * -200000, -100000 + c03 * -200000 + 100000, -100000};
+    const double Mopposta[3] = {M[0], -100000 + c03 * -200000 - 100000, M[2]};
+    EXPECT_NEAR(M[1], -60000, 0.01);
+    EXPECT_NEAR(Mopposta[1], -260000, 0.01);
     TCoppiaVetSollAsta coppia;
     InviluppoSollecitazioniAstePrem(inv, calc, el, coppia, 0, 0, 0, sez);
     ASSERT_TRUE(coppia.Prima);
-    EXPECT_EQ(coppia.Prima, coppia.Seconda); // one list, two names
+    ASSERT_TRUE(coppia.Seconda);
     const TVetSollAsta& l = *coppia.Prima;
+    const TVetSollAsta& lo = *coppia.Seconda;
     ASSERT_EQ(l.size(), 3u);
+    ASSERT_EQ(lo.size(), 3u);
     const double tol = 1e-9 * 500000;
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         EXPECT_NEAR(l[static_cast<std::size_t>(c)][PosMa], M[c], tol) << c + 1;
+        EXPECT_NEAR(lo[static_cast<std::size_t>(c)][PosMa], Mopposta[c], tol) << c + 1;
+    }
+    // The combinations without seismic action are the same in both.
+    EXPECT_EQ(l[0], lo[0]);
+    EXPECT_EQ(l[2], lo[2]);
+    // The seismic shear 500 either way about 1000 + 0.3 x 1000.
+    EXPECT_NEAR(std::abs(l[1][PosVa] - lo[1][PosVa]), 2 * 500, 1e-9 * 3000);
+    EXPECT_NEAR(std::abs(l[1][PosVa] + lo[1][PosVa]), 2 * (1000 + c03 * 1000), 1e-9 * 3000);
     EXPECT_NEAR(l[0][0], 100, 1e-9); // the section's position
-    const auto e = EstremiCombinazioni(l, PosMa);
+    EXPECT_NEAR(lo[1][0], 100, 1e-9);
+    const auto e = EstremiCombinazioni(l, PosMa), eo = EstremiCombinazioni(lo, PosMa);
     EXPECT_EQ(e.CombMin, 1);
-    EXPECT_EQ(e.CombMax, 3);
+    EXPECT_EQ(e.CombMax, 2);
+    EXPECT_EQ(eo.CombMin, 1);
     TInviluppoDiagAsta inviluppo{};
     InviluppoSezioneVerifica(inv, el, 0, 0, 0, inviluppo, sez);
-    EXPECT_NEAR(e.Min, inviluppo.Min.Valori[0][PosMa], tol);
+    for (std::size_t k = 3; k < 9; ++k) {
+        EXPECT_NEAR(std::min(EstremiCombinazioni(l, int(k)).Min, EstremiCombinazioni(lo, int(k)).Min),
+                    inviluppo.Min.Valori[0][k], tol) << k;
+        EXPECT_NEAR(std::max(EstremiCombinazioni(l, int(k)).Max, EstremiCombinazioni(lo, int(k)).Max),
+                    inviluppo.Max.Valori[0][k], tol) << k;
+    }
     EXPECT_EQ(e.CombMin, inviluppo.Min.Combinazioni[0][2]);
+    EXPECT_EQ(e.CombMax, inviluppo.Max.Combinazioni[0][2]);
     // Shear of combination 1: 1.3 x 1000 + 1.5 x 1000 in magnitude.
     EXPECT_NEAR(std::abs(l[0][PosVa]), c13 * 1000 + c15 * 1000, 1e-9 * 3000);
     // A factor scales the forces, not the position.

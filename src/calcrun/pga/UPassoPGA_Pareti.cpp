@@ -59,6 +59,16 @@ double LuceTaglioParete(double M, double V, double H)
     return V != 0 && std::isfinite(M / V) ? std::abs(M / V) : H;
 }
 
+bool CondizioneSismicaParete(int tipoAzione) { return tipoAzione >= 4 && tipoAzione <= 8; }
+
+double DriftCombinazioneParete(const std::vector<TTermineDriftParete>& termini)
+{
+    double statico = 0, sismico = 0;
+    for (const auto& t : termini)
+        (t.Sismico ? sismico : statico) += t.Sismico ? std::abs(t.Coefficiente * t.Drift) : t.Coefficiente * t.Drift;
+    return statico < 0 ? statico - sismico : statico + sismico;
+}
+
 std::array<std::array<double, 7>, 2> SommaPartiMaschioLinea(const std::vector<TParteMaschioLinea>& parti,
                                                             bool modale)
 {
@@ -714,12 +724,15 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     mc.Opzioni.GammaEl = true;
 
     // Every node of the pieces' rows, once. Each piece's drift per load
-    // condition, summed per combination with the condition's coefficient:
+    // condition, combined per combination with the condition's coefficient:
     // a modal condition's drift is each mode's drift combined over the
     // modes (CQC), a magnitude, as its forces are. The drift of its
     // combined node displacements would difference magnitudes whose modes'
     // signs are lost (rows moving together in one mode and apart in
-    // another).
+    // another). The seismic conditions enter by magnitude, |k d| each, in
+    // the sense that adds to the static drift, as the envelopes combine
+    // the forces: with their signs the other direction's share would
+    // cancel part of the main term.
     std::map<int32_t, std::size_t> indice;
     std::vector<int32_t> nodi;
     for (const auto& pz : r.Pezzi)
@@ -795,21 +808,22 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     const std::size_t righeComb = std::min(ms[0].size(), std::size_t(c.NumComb) + 1);
     for (std::size_t cb = 1; cb < righeComb; ++cb) {
         c.Inv().getDatiInviluppoCombSingola(c.Tipo, static_cast<int>(cb), *def);
-        std::vector<double> drift(r.Pezzi.size(), 0.0);
+        std::vector<std::vector<TTermineDriftParete>> termini(r.Pezzi.size());
         for (std::size_t k = 1; k < def->PosAzioni.size() && k < std::size_t(corlin::MaxAzioniSef); ++k) {
             const int cond = def->PosAzioni[k];
             const double coeff = cond < 1 ? 0.0 : def->C(4, static_cast<int>(k), 0);
             if (coeff == 0)
                 continue;
+            const bool sisma = cond <= sef.NumAzioni() && CondizioneSismicaParete(sef.Azioni[std::size_t(cond)].Tipo);
             const std::vector<double>& dc = driftCondizione(cond);
             for (std::size_t q = 0; q < r.Pezzi.size(); ++q)
-                drift[q] += coeff * dc[q];
+                termini[q].push_back({coeff, dc[q], sisma});
         }
         for (std::size_t q = 0; q < r.Pezzi.size(); ++q) {
             auto& pz = r.Pezzi[q];
             TDriftParete dr;
             dr.Altezza = altezze[q].Altezza;
-            dr.Drift = drift[q];
+            dr.Drift = DriftCombinazioneParete(termini[q]);
             if (dr.Altezza > 1 && std::isfinite(dr.Drift)) {
                 dr.Theta = dr.Drift / dr.Altezza;
                 dr.Valido = true;

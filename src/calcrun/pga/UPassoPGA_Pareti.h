@@ -50,6 +50,21 @@ TDriftParete DriftParete(const std::vector<TNodoDriftParete>& sotto, const std::
 // the section carries no shear.
 double LuceTaglioParete(double M, double V, double H);
 
+// Whether a load condition of kind `tipoAzione` is seismic (kinds 4 to 8).
+bool CondizioneSismicaParete(int tipoAzione);
+// One load condition's part in a combination's drift: its coefficient k,
+// its drift d, whether it is seismic.
+struct TTermineDriftParete {
+    double Coefficiente = 0, Drift = 0;
+    bool Sismico = false;
+};
+// A wall's drift in one combination: the static conditions' k d with their
+// signs (S), the seismic ones each by magnitude, E = sum of |k d| (the
+// action acts either way, each term on its own, as the envelopes combine
+// the forces); of the two senses S + E and S - E the larger in magnitude,
+// with its sign (S + E when S is zero).
+double DriftCombinazioneParete(const std::vector<TTermineDriftParete>& termini);
+
 // The node rows of a pier of a wall with openings, as its forces take its
 // ends: the elements of plate group `gruppo` whose centre lies within
 // [da, a] along the base line from p1 toward p2 and within [zBase, zTesta]

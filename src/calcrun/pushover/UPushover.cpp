@@ -255,6 +255,19 @@ std::array<double, 6> Offset(const TModelloPushover& m, const TAstaPushover& a)
             -ux * a.ZonaRigidaJ, -uy * a.ZonaRigidaJ, -uz * a.ZonaRigidaJ};
 }
 
+// A frame member's end offsets: its rigid end zones along its axis and the
+// arm from the body that stands for each end's node (walls take the arm
+// alone). Without the arm an end off its body's point hung at the point:
+// the member ran from there, longer or askew, its hinge away from the
+// node, and the arm's rigid length bent as the member.
+std::array<double, 6> OffsetAstaTelaio(const std::array<double, 6>& zone, const std::array<double, 6>& bracci)
+{
+    std::array<double, 6> o{};
+    for (size_t k = 0; k < 6; ++k)
+        o[k] = zone[k] + bracci[k];
+    return o;
+}
+
 // The cosine to Z of a member's axis.
 double CosenoZ(const TModelloPushover& m, const TAstaPushover& a)
 {
@@ -583,7 +596,7 @@ void TPushover::AnalisiSforziNormali()
         for (int k = 0; k < 2; ++k)
             rilasci[i][k] = AggiungiElementoRilascio(pre, ok, m_, int(i), k == 0, tagNodi,
                                                      {e.E, e.G, e.A, e.Iy, e.Iz, e.J, e.As}, 1, v,
-                                                     {tagMat, tagSez, tagEle});
+                                                     {tagMat, tagSez, tagEle}, snm);
         if (a.Ruolo == TRuoloAstaPushover::Puntone)
             // A strut is pin-ended: an elastic bar of its own material.
             ok = pre.Aggiungi_Materiale_ELA_01(int(i), e.E, 0.0) &&
@@ -592,11 +605,12 @@ void TPushover::AnalisiSforziNormali()
         else {
             // The same offsets as the pushed elements: a frame member's rigid
             // end zones, a wall's arms from its joint's body to its nodes.
-            const auto oe = a.Ruolo == TRuoloAstaPushover::Telaio ? Offset(m_, a)
-                            : a.Ruolo == TRuoloAstaPushover::Muro ? OffsetNodiDaMaster(a.NodoI, a.NodoJ)
+            const auto oe = a.Ruolo == TRuoloAstaPushover::Telaio
+                                ? OffsetAstaTelaio(Offset(m_, a), OffsetNodiDaMaster(a.NodoI, a.NodoJ, snm))
+                            : a.Ruolo == TRuoloAstaPushover::Muro ? OffsetNodiDaMaster(a.NodoI, a.NodoJ, snm)
                                                                   : std::array<double, 6>{};
             if (a.Ruolo == TRuoloAstaPushover::Telaio)
-                zone[i] = oe;
+                zone[i] = Offset(m_, a);
             ok = pre.Aggiungi_Trasformazione_Geom(int(i), 1, v[0], v[1], v[2], oe[0], oe[1], oe[2], oe[3], oe[4],
                                                   oe[5]) &&
                  pre.Aggiungi_Elemento_Beam_Ela_Column(int(i), tagNodi[size_t(a.NodoI)], tagNodi[size_t(a.NodoJ)],
@@ -940,7 +954,7 @@ void TPushover::MaterialiSezioniElementi()
         s_->TipoElementoNL[i] = pil ? 1 : 0;
         const int tipoTr = (pil ? pref_.TrasformazionePilastriNL : pref_.TrasformazioneTraviNL) ? 2 : 1;
         const auto lp = D_.LunghezzeCernieraNL[i];
-        const auto o = Offset(m_, a);
+        const auto o = OffsetAstaTelaio(Offset(m_, a), OffsetNodiDaMaster(a.NodoI, a.NodoJ, s_->NodoSuMaster));
         s_->TagElementoRisultatiNL[i] = elastica ? 0 : t;
         s_->SezioneControlloFinale[i] = 5;
         C([&](TFeCalcolo_Nl& f) {
@@ -953,7 +967,7 @@ void TPushover::MaterialiSezioniElementi()
                 s_->TagRilasciNL[i][k] = AggiungiElementoRilascio(
                     *s_->fe, s_->EsitoCostruzioneNL, m_, int(i), k == 0, D_.TagNodiNL,
                     {e.E, e.G, e.A, e.Iy, e.Iz, e.J, e.As}, tipoTr, v,
-                    {s_->ContatoreTagNL, s_->ContatoreSezioniNL, s_->ContatoreElementiNL});
+                    {s_->ContatoreTagNL, s_->ContatoreSezioniNL, s_->ContatoreElementiNL}, s_->NodoSuMaster);
         if (elastica) {
             // Timber: elastic, as the engine's elastic beam-column.
             C([&](TFeCalcolo_Nl& f) {
@@ -1096,23 +1110,15 @@ void TPushover::ControllaRotazioniCorda()
 }
 
 // Offsets that carry an element end from the rigid body that stands for
-// its node back to the node, when the joint zones are rigid.
-std::array<double, 6> TPushover::OffsetNodiDaMaster(int a, int b) const
+// its node back to the node, when the joint zones are rigid: the arm of
+// BraccioNodoDalCorpo at each end (none at an end that is its own engine
+// node: it sits at the node already).
+std::array<double, 6> TPushover::OffsetNodiDaMaster(int a, int b, const std::vector<bool>& suCorpo) const
 {
-    std::array<double, 6> o{};
-    if (!m_.ZoneRigideNodi)
-        return o;
-    for (int k = 0; k < 2; ++k) {
-        const auto& nd = m_.Nodi[size_t(k == 0 ? a : b)];
-        if (nd.Master < 1 || size_t(nd.Master) >= m_.Master.size() || m_.Master[size_t(nd.Master)].Tipo != 2)
-            continue;
-        const auto& ms = m_.Master[size_t(nd.Master)];
-        o[3 * k] = nd.X - ms.X;
-        o[3 * k + 1] = nd.Y - ms.Y;
-        o[3 * k + 2] = nd.Z - ms.Z;
-    }
-    return o;
+    const auto i = BraccioNodoDalCorpo(m_, suCorpo, a), j = BraccioNodoDalCorpo(m_, suCorpo, b);
+    return {i[0], i[1], i[2], j[0], j[1], j[2]};
 }
+
 
 void TPushover::ElementiPareteTamponamenti()
 {
@@ -1143,7 +1149,7 @@ void TPushover::ElementiPareteTamponamenti()
         }
         const double L = Lunghezza(m_, a);
         D_.LunghezzeCernieraNL[i] = {float(L / 2), float(L / 2)};
-        const auto o = OffsetNodiDaMaster(a.NodoI, a.NodoJ);
+        const auto o = OffsetNodiDaMaster(a.NodoI, a.NodoJ, s_->NodoSuMaster);
         s_->TagElementoNL[i] = t;
         s_->TipoElementoNL[i] = 2;
         s_->TagElementoRisultatiNL[i] = t;

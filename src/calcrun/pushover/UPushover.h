@@ -392,7 +392,7 @@ private:
     void SezioniAcciaio(int asta, std::array<int, 2>& sezioni);
     int MolleTaglio(int base, double GA, double GJ, double Vy, double Vz, int asta, int estremo);
     void ElementiPareteTamponamenti();
-    std::array<double, 6> OffsetNodiDaMaster(int a, int b) const;
+    std::array<double, 6> OffsetNodiDaMaster(int a, int b, const std::vector<bool>& suCorpo) const;
     void CarichiGravita();
     void PassoGravita();
     void NodoControlloEProfilo();

@@ -221,9 +221,29 @@ TMolleRilascio MolleRilascio(const TAstaPushover& a, const TElasticaPushover& e,
     return r;
 }
 
+std::array<double, 3> BraccioNodoDalCorpo(const TModelloPushover& m, const std::vector<bool>& suCorpo, int n)
+{
+    if (!m.ZoneRigideNodi || n < 1 || std::size_t(n) >= suCorpo.size() || !suCorpo[std::size_t(n)] ||
+        std::size_t(n) >= m.Nodi.size())
+        return {};
+    const auto& nd = m.Nodi[std::size_t(n)];
+    if (nd.Master < 1 || std::size_t(nd.Master) >= m.Master.size())
+        return {};
+    const auto* corpo = &m.Master[std::size_t(nd.Master)];
+    if (corpo->Tipo == 3) {
+        if (corpo->Padre < 1 || std::size_t(corpo->Padre) >= m.Master.size())
+            return {};
+        corpo = &m.Master[std::size_t(corpo->Padre)];
+    }
+    if (corpo->Tipo != 2)
+        return {};
+    return {nd.X - corpo->X, nd.Y - corpo->Y, nd.Z - corpo->Z};
+}
+
 int AggiungiElementoRilascio(corlin::TFeCalcolo_Nl& fe, bool& esito, const TModelloPushover& m, int asta,
                              bool inizio, const std::vector<int>& tagNodi, const TElasticaPushover& e,
-                             int tipoTrasformazione, const std::array<double, 3>& vettore, TContatoriNL contatori)
+                             int tipoTrasformazione, const std::array<double, 3>& vettore, TContatoriNL contatori,
+                             const std::vector<bool>& suCorpo)
 {
     const auto& lista = inizio ? m.IndNodiZL_Eini : m.IndNodiZL_Efin;
     const int s = GetIndiceZLEstremo(inizio, m, asta, lista);
@@ -262,9 +282,12 @@ int AggiungiElementoRilascio(corlin::TFeCalcolo_Nl& fe, bool& esito, const TMode
     const double zi = SegmentoRilascio.ZonaRigidaI, zj = SegmentoRilascio.ZonaRigidaJ;
     const int tagI = tagNodi.at(std::size_t(SegmentoRilascio.NodoI));
     const int tagJ = tagNodi.at(std::size_t(SegmentoRilascio.NodoJ));
+    const auto bi = BraccioNodoDalCorpo(m, suCorpo, SegmentoRilascio.NodoI);
+    const auto bj = BraccioNodoDalCorpo(m, suCorpo, SegmentoRilascio.NodoJ);
     if (esito)
-        esito = fe.Aggiungi_Trasformazione_Geom(r, tipoTrasformazione, vettore[0], vettore[1], vettore[2], ux * zi,
-                                                uy * zi, uz * zi, -ux * zj, -uy * zj, -uz * zj);
+        esito = fe.Aggiungi_Trasformazione_Geom(r, tipoTrasformazione, vettore[0], vettore[1], vettore[2],
+                                                bi[0] + ux * zi, bi[1] + uy * zi, bi[2] + uz * zi, bj[0] - ux * zj,
+                                                bj[1] - uy * zj, bj[2] - uz * zj);
     // The springs sit in a hinge of a third of the segment at the release node.
     const double lpI = inizio ? 0.0 : Ls / 3, lpJ = inizio ? Ls / 3 : 0.0;
     if (esito)

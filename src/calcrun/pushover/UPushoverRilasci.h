@@ -115,9 +115,21 @@ struct TContatoriNL {
 // engine calls are chained on `esito` (the aggregated section is sent
 // whatever it holds). Returns the element's tag, 0 when the end has no
 // release segment.
+// A segment node that a rigid body stands for (`suCorpo`, as
+// BraccioNodoDalCorpo reads it) is reached from the body's engine node by
+// its arm.
 int AggiungiElementoRilascio(corlin::TFeCalcolo_Nl& fe, bool& esito, const TModelloPushover& m, int asta,
                              bool inizio, const std::vector<int>& tagNodi, const TElasticaPushover& e,
-                             int tipoTrasformazione, const std::array<double, 3>& vettore, TContatoriNL contatori);
+                             int tipoTrasformazione, const std::array<double, 3>& vettore, TContatoriNL contatori,
+                             const std::vector<bool>& suCorpo = {});
+
+// The arm (global axes) from the point of the rigid body whose engine node
+// stands for node `n` (`suCorpo`[n], NodiSuCorpiRigidi; a part's body is
+// its parent's) to the node, when the joints' zones are rigid
+// (ZoneRigideNodi): an element end at the node is carried by it from the
+// body's engine node back to the node's own position, as the linear model
+// ties the node to its body. Zero for a node that is its own engine node.
+std::array<double, 3> BraccioNodoDalCorpo(const TModelloPushover& m, const std::vector<bool>& suCorpo, int n);
 
 // The structure's node that a node stands for: itself, or for a release
 // node the node at whose end of the member it lies.

@@ -420,8 +420,23 @@ void InviluppoSollecitazioniAstePrem(corlin::TPreparaDatiInviluppo& inv, corlin:
                                      int sez, int riga, const TVetSezVerAste& m)
 {
     const auto pos = PosizioneSezioneVerifica(m, el, riga, sez);
-    out.Prima = std::make_shared<TVetSollAsta>(GetCombDiagAsta(inv, calc, AstaSefSezione(m, el, riga, sez), tipo, pos, 1.0));
-    out.Seconda = out.Prima;
+    // The seismic terms by magnitude and both senses, as the envelopes
+    // take them: a signed sum lets them cancel and gives one sense only.
+    TVetSollAsta l, elastiche;
+    const std::vector<bool> sism =
+        CombinazioniPGAInModulo(inv, calc, AstaSefSezione(m, el, riga, sez), tipo, pos, nullptr, nullptr, l, elastiche);
+    const std::size_t n = sism.size() - 1;
+    auto prima = std::make_shared<TVetSollAsta>(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(n));
+    if (l.size() == n) {
+        out.Prima = out.Seconda = prima;
+        return;
+    }
+    auto seconda = std::make_shared<TVetSollAsta>(*prima);
+    for (std::size_t c = 0, o = n; c < n && o < l.size(); ++c)
+        if (sism[c + 1])
+            (*seconda)[c] = l[o++];
+    out.Prima = std::move(prima);
+    out.Seconda = std::move(seconda);
 }
 
 void InviluppoDeformazioniAstePrem(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,

@@ -229,8 +229,11 @@ void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TD
 // Per combination the deformations of solver member `asta`.
 TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                 corlin::TTipoVerifica tipo);
-// The per-combination forces at a check section, held once and shared by
-// both fields of the pair.
+// The per-combination forces at a check section, entry c - 1 for
+// combination c: `Prima` each combination with its seismic terms added by
+// magnitude (static part + sum of |k E|), `Seconda` the same with the
+// seismic part reversed (the action acts both ways, as the envelopes take
+// it). A kind without seismic combinations holds one list, shared by both.
 struct TCoppiaVetSollAsta {
     std::shared_ptr<TVetSollAsta> Prima, Seconda;
 };
@@ -271,6 +274,9 @@ struct TSorgentiFiloAppoggio {
 };
 // Moves the end values of the minimum, maximum and vertical-load records of
 // station `s` of element `k` to the face of the support, `x` from the node.
+// Under an assessment (`Valutazione`) entry `comb` of the step's list
+// (CombinazioniPGAInModulo: the combinations, then the seismic ones
+// reversed) at the neighbouring station stands for all three.
 // The first acts only at station 1 of element 1, the second only at the last
 // station `n` of the last element, each when x > 0 and `appoggio` is 1. A
 // member of fewer than two stations has no neighbouring station and keeps its

@@ -42,7 +42,13 @@ void RiduciVersoStazioneVicina(bool primo, corlin::TTipoVerifica tipo, const TSo
     if (src.Valutazione) {
         if (!src.Calc)
             throw vantor::EMovra("Sollecitazioni al filo dell'appoggio: mancano i risultati del calcolo");
-        const TVetSollAsta lista = GetCombDiagAsta(*src.Inv, *src.Calc, asta, 0, {(vicino - 1) * l}, 1.0);
+        // The neighbour as the step's own combinations are made: the
+        // seismic terms each by magnitude (a signed sum lets the other
+        // direction's share cancel part of the main term), the first ones
+        // numbered as the combinations, each seismic one then again with
+        // its seismic part reversed.
+        TVetSollAsta lista, elastiche;
+        CombinazioniPGAInModulo(*src.Inv, *src.Calc, asta, 0, {(vicino - 1) * l}, nullptr, nullptr, lista, elastiche);
         const TSollAsta& r = vantor::At(lista, comb);
         RiduciRecordFiloAppoggio(mn, r, l, x, comp);
         RiduciRecordFiloAppoggio(mx, r, l, x, comp);

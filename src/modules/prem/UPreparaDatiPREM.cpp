@@ -598,12 +598,16 @@ void TPreparaDatiPREM::CaricaCampataPrem(bool tbs2, const vantor2::TSezione& sez
 
     // 12, 13. Envelopes of the ultimate (without and with seismic actions)
     // and damage-limitation combinations.
-    std::vector<checkdata::TVetSollAsta> perSez(static_cast<std::size_t>(nv));
+    // Per section the combinations, and the seismic ones again with their
+    // seismic part reversed (the same numbering): the action acts both
+    // ways, each seismic term by its magnitude.
+    std::vector<checkdata::TVetSollAsta> perSez(static_cast<std::size_t>(nv)), opposte(perSez.size());
     const auto leggiComb = [&](corlin::TTipoVerifica tv) {
         for (int i = 0; i < nv; ++i) {
             checkdata::TCoppiaVetSollAsta cp;
             checkdata::InviluppoSollecitazioniAstePrem(*DatiI, calcSoll, elTutti, cp, tv, i, 0, mm);
             perSez[static_cast<std::size_t>(i)] = cp.Prima ? *cp.Prima : checkdata::TVetSollAsta{};
+            opposte[static_cast<std::size_t>(i)] = cp.Seconda ? *cp.Seconda : checkdata::TVetSollAsta{};
         }
     };
     const auto coefficiente = [&](corlin::TTipoVerifica tv, int comb) {
@@ -621,19 +625,24 @@ void TPreparaDatiPREM::CaricaCampataPrem(bool tbs2, const vantor2::TSezione& sez
             const auto pos = static_cast<std::size_t>(ComponenteDecide[k / 2]);
             for (int i = 0; i < nv; ++i) {
                 const auto& l = perSez[static_cast<std::size_t>(i)];
+                const auto& lo = opposte[static_cast<std::size_t>(i)];
                 double migliore = massimo ? -2147483647.0 : 2147483647.0;
                 int scelta = 0;
+                const corlin::TSollAsta* record = nullptr;
                 for (std::size_t cmb = 0; cmb < l.size(); ++cmb) {
                     if (!ammessa(static_cast<int>(cmb) + 1))
                         continue;
-                    const double x = l[cmb][pos];
-                    if (massimo ? x > migliore : x < migliore) {
-                        migliore = x;
-                        scelta = static_cast<int>(cmb) + 1;
+                    for (const auto* c : {&l[cmb], cmb < lo.size() ? &lo[cmb] : &l[cmb]}) {
+                        const double x = (*c)[pos];
+                        if (massimo ? x > migliore : x < migliore) {
+                            migliore = x;
+                            scelta = static_cast<int>(cmb) + 1;
+                            record = c;
+                        }
                     }
                 }
                 const std::string& ns = voci[static_cast<std::size_t>(i)].cod;
-                TTPREM_Soll r = scelta > 0 ? RigaSoll(ns, l[static_cast<std::size_t>(scelta - 1)]) : TTPREM_Soll{};
+                TTPREM_Soll r = record ? RigaSoll(ns, *record) : TTPREM_Soll{};
                 r.NS = ns;
                 r.CMB = static_cast<uint8_t>(std::min(scelta, 255));
                 r.GAM = scelta > 0 ? coefficiente(tv, scelta) : 0.0f;
@@ -650,6 +659,8 @@ void TPreparaDatiPREM::CaricaCampataPrem(bool tbs2, const vantor2::TSezione& sez
         gruppo(corlin::TV_SLD, TS_SLD_N_max, [](int) { return true; });
     } else {
         for (auto& l : perSez)
+            l.clear();
+        for (auto& l : opposte)
             l.clear();
         gruppo(corlin::TV_SLD, TS_SLD_N_max, [](int) { return false; });
     }

@@ -59,3 +59,30 @@ atteso("theta", drift / h, -0.0014333333333, 1e-06)
 M, V, theta = 3.6e6, -12000.0, 0.4 / 300
 Lv = abs(M / V)
 print(f"Lv={Lv:.4f} delta={theta * Lv:.10f}")
+
+# A combination's drift from its load conditions' drifts (cm): the static
+# conditions with their signs, S = sum k d; each seismic condition by its
+# magnitude, E = sum |k d| (NTC 2018 §7.3.5 and §3.2.4: the seismic
+# action and each of its terms act either way, as the envelopes combine
+# the forces); of the two senses S + E and S - E the larger in magnitude.
+def drift_combinazione(termini):
+    S = sum(k * d for k, d, sism in termini if not sism)
+    E = sum(abs(k * d) for k, d, sism in termini if sism)
+    return S - E if S < 0 else S + E
+
+
+def drift_con_segni(termini):
+    return sum(k * d for k, d, _ in termini)
+
+
+casi = [
+    [(1.0, 0.10, False), (1.0, 0.40, True), (-0.3, 0.40, True)],
+    [(1.0, -0.05, False), (1.0, 0.30, True), (-0.3, 0.20, True)],
+    [(1.0, 0.01, False), (1.0, -0.30, True), (0.3, 0.50, True)],
+    [(-1.0, 0.25, True)],
+    [(1.3, -0.02, False), (1.5, 0.01, False)],
+]
+for termini in casi:
+    d = drift_combinazione(termini)
+    print(f"combination drift {d:.6f} (signed sum {drift_con_segni(termini):.6f})")
+    atteso("combination drift", d, [0.62, -0.41, 0.46, 0.25, -0.011], 1e-12)

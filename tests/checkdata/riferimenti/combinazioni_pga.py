@@ -99,3 +99,20 @@ atteso("two seismic terms, t", t, 6169.47448, 0.006)
 # a shear-type storey is the same along it): G +/- t at each section, and
 # the extremes of every force over the list are the envelope's there.
 print("column sections: G + t = %.9g, G - t = %.9g at every section" % (G + t, G - t))
+# The face of the support at a step of the assessment (the column's end
+# 20 cm from the node, the neighbouring station 75 cm away): the
+# neighbour read as the step's combination is made, G +/- t.  The ground
+# column has its ends held against rotation, M(x) = V (h/2 - x)
+# (contraflexure at mid-height, each mode's moment alike, so the CQC
+# moment is |V| |h/2 - x|); the face value e + (v - e) x / l of a linear
+# diagram is the moment at x = 20: |G +/- t| (h/2 - 20).  The shear is the
+# same along the column: the face keeps G +/- t.  (The signed sum read
+# G + 0.7 E at the neighbour, the shear at the face then
+# (G + t) + ((G + 0.7 E) - (G + t)) 20 / 75, under the step's.)
+xf, lst = 20.0, 75.0
+print("face of the support: M = %.9g, %.9g; V = %.9g, %.9g"
+      % ((G + t) * (h / 2 - xf), (G - t) * (h / 2 - xf), G + t, G - t))
+atteso("face moment, G + t", (G + t) * (h / 2 - xf), 1127031.6824, 0.3)
+atteso("face moment, G - t", abs(G - t) * (h / 2 - xf), 477031.6824, 0.3)
+vold = (G + t) + ((G + 0.7 * Ed) - (G + t)) * xf / lst
+print("face shear with the signed neighbour (old) = %.9g (NTC 2018 §7.3.5: G + t = %.9g)" % (vold, G + t))

@@ -361,6 +361,39 @@ TEST(EsportazionePrem, InviluppoComeLoDaIlCalcolo)
         ++confrontate;
     }
     EXPECT_EQ(confrontate, c.NumSez());
+    // Every table's extreme, greatest and least, over the combinations
+    // without and with the seismic action: the envelope's, the seismic
+    // ones taken in both senses of the action, each term by magnitude.
+    // The tables name the solver's force each decides by: N by N, M2 by
+    // its moment Ma (written as M3), M3 by Mb (written as M2).
+    const struct {
+        prem::TPREM_TipoSoll nsMax, siMax;
+        std::size_t pos;
+        float prem::TTPREM_Soll::*campo;
+    } tabelle[] = {
+        {prem::TS_SLU_nosism_N_max, prem::TS_SLU_sism_N_max, 3, &prem::TTPREM_Soll::N},
+        {prem::TS_SLU_nosism_M2_max, prem::TS_SLU_sism_M2_max, 5, &prem::TTPREM_Soll::M3},
+        {prem::TS_SLU_nosism_M3_max, prem::TS_SLU_sism_M3_max, 7, &prem::TTPREM_Soll::M2},
+    };
+    for (const auto& t : tabelle)
+        for (int verso = 0; verso < 2; ++verso) {
+            SCOPED_TRACE(std::to_string(t.pos) + (verso == 0 ? " max" : " min"));
+            const auto& a = c.Soll[static_cast<std::size_t>(t.nsMax + verso)];
+            const auto& b = c.Soll[static_cast<std::size_t>(t.siMax + verso)];
+            ASSERT_EQ(a.size(), 1u);
+            ASSERT_EQ(b.size(), 1u);
+            for (std::size_t i = 0; i < lista.size(); ++i) {
+                const std::vector<double> pos{lista[i].x};
+                const auto env = inv.GetDiagAsta(lista[i].idSef, corlin::TV_SLV, 4, &pos, 1.0);
+                const double atteso = verso == 0 ? env.Max.Valori[0][t.pos] : env.Min.Valori[0][t.pos];
+                double estremo = verso == 0 ? -1e30 : 1e30;
+                for (const auto* r : {&a[0][i], &b[0][i]})
+                    if (r->CMB > 0)
+                        estremo = verso == 0 ? std::max(estremo, double(r->*t.campo))
+                                             : std::min(estremo, double(r->*t.campo));
+                EXPECT_NEAR(estremo, atteso, 1e-3 * std::max(1.0, std::fabs(atteso))) << c.Ax[i].Cod;
+            }
+        }
     // Mid-span sags under the gravity loads.
     EXPECT_GT(std::fabs(ns[0][lista.size() / 2].M3), 0.0f);
 }
