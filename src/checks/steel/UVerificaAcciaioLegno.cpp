@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -431,11 +432,17 @@ std::shared_ptr<const TTraviAcciaioNodi> LeggiTraviAcciaioNodi()
     static std::shared_ptr<const TTraviAcciaioNodi> corrente;
     const auto percorso = checkdata::NomeFileLavoro(".Campate");
     std::lock_guard<std::mutex> lk(m);
-    const std::string chiave = percorso.string() + "#" + checkdata::ChiaveContenutoRecord(percorso);
+    const std::string chiave = checkdata::ChiaveContenutoRecord(percorso);
     if (corrente && corrente->Chiave == chiave)
         return corrente;
     auto a = std::make_shared<TTraviAcciaioNodi>();
     a->Chiave = chiave;
+    // A model without spans has no beams to give a column its Ω.
+    std::error_code ec;
+    if (!std::filesystem::exists(percorso, ec)) {
+        corrente = std::move(a);
+        return corrente;
+    }
     checkdata::TAperturaAutomatica aperto(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
