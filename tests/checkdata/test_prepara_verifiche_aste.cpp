@@ -160,6 +160,11 @@ TEST(ImpostazioneVerificheAste, GerarchiaPerNormaEClasseDiDuttilita)
     EXPECT_EQ(ValoriGerarchiaTraviAcciaio({{true, {1.5f, 100, 1.25f}}, {true, {1.3f, 90, 1.15f}}, {false, {1.0f, 9, 1.25f}}}),
               (std::array<float, 3>{1.3f, 90, 1.25f}));
     EXPECT_EQ(ValoriGerarchiaTraviAcciaio({{false, {1.0f, 9, 1.25f}}}), (std::array<float, 3>{}));
+    // A flagged beam without a seismic moment (Ω 0) gives no overstrength:
+    // the others' Ω stands, and alone it leaves the column without one.
+    EXPECT_EQ(ValoriGerarchiaTraviAcciaio({{true, {0.0f, 160, 1.25f}}, {true, {1.4f, 90, 1.25f}}}),
+              (std::array<float, 3>{1.4f, 90, 1.25f}));
+    EXPECT_EQ(ValoriGerarchiaTraviAcciaio({{true, {0.0f, 160, 1.25f}}}), (std::array<float, 3>{}));
 }
 
 TEST(PreparaVerificheAste, SezioniLungoLaCatena)

@@ -11,6 +11,8 @@
 // riferimenti/acciaio_legno_esistenti_fc.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -514,6 +516,106 @@ TEST(AcciaioLegnoEsempio, ColonneETraviDiAcciaioELegnoVerificate)
     }
     EXPECT_EQ(ca, 1);
     EXPECT_EQ(cl, 1);
+}
+
+// The example is a dissipative frame (q 2.5, NTC 2018 CD"B"): its steel
+// beam IPE 300 (S275) gets the beams' capacity-design checks and gives its
+// Ω and γov to the steel column HE 200 B whose head it frames into, whose
+// seismic forces are taken times 1.1 γov Ω (riferimenti/gerarchia_acciaio_telaio.py).
+TEST(AcciaioLegnoEsempio, GerarchiaDelleResistenzeDelTelaioDissipativo)
+{
+    auto& t = EsempioAL();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_EQ(t.E->Modello.DatiGenModello.getCodiceDuttilita(), 'B');
+    using O = quarnet::TPontar_OffsetOutput;
+    const auto campate = LeggiRecordAL<checkdata::TCampata>(t.Base1);
+    const checkdata::TCampata* trave = nullptr;
+    for (const auto& c : campate)
+        if (c.Mater == checkdata::MatAcciaio)
+            trave = &c;
+    ASSERT_NE(trave, nullptr);
+    const auto& ot = trave->Mat_ME.Slu.Output;
+    ASSERT_TRUE(ot.GetBoolean(O::Gerarchia));
+    EXPECT_EQ(ot.Get<uint8_t>(O::GerarchiaVerificheEseguite), 1);
+    const float omega = ot.Get<float>(O::GerarchiaValori);
+    EXPECT_NEAR(ot.Get<float>(O::GerarchiaValori + 4), 16458.0, 3.0); // Mpl,Rd daNm
+    EXPECT_FLOAT_EQ(ot.Get<float>(O::GerarchiaValori + 8), 1.25f);    // γov of S275
+    ASSERT_GT(omega, 1.0f);
+    // MEd / Mpl,Rd at the seismic combinations is 1/Ω.
+    EXPECT_NEAR(ot.Get<float>(O::RapportoGerarchiaMomento) * omega, 1.0, 1e-4);
+    EXPECT_GT(ot.Get<float>(O::RapportoGerarchiaTaglio), 0.0f);
+    EXPECT_GE(ot.Get<int16_t>(O::CombGerarchia), 1);
+
+    const auto colonne = LeggiRecordAL<checkdata::TColonna>(t.Base1);
+    const checkdata::TColonna* colonna = nullptr;
+    for (const auto& c : colonne)
+        if (c.Mater == checkdata::MatAcciaio)
+            colonna = &c;
+    ASSERT_NE(colonna, nullptr);
+    EXPECT_TRUE((colonna->PNt == trave->PNi && colonna->Nt == trave->Ni) ||
+                (colonna->PNt == trave->PNf && colonna->Nt == trave->Nf));
+    const auto& b = colonna->Mat_ME.Blocchi.Slu;
+    ASSERT_TRUE(b.Eseguita);
+    EXPECT_FALSE(b.Output.GetBoolean(O::GerarchiaNonApplicata));
+    EXPECT_EQ(b.Output.Get<uint8_t>(O::GerarchiaVerificheEseguite), 2);
+    // The checker loaded with the column's stored input holds the beam's
+    // values; by hand, each seismic combination's seismic terms times
+    // 1.1 γov Ω over the gravity ones.
+    quarnet::TPontar_BClasse cl(1);
+    cl.Set_I(b.Input);
+    CaricaMembroAL(cl, {b.Geom, b.Az});
+    const auto& g = cl.GetDatiGen();
+    EXPECT_TRUE(g.Gerarchia);
+    EXPECT_FLOAT_EQ(g.GerarchiaTravi[0], omega);
+    EXPECT_FLOAT_EQ(g.GerarchiaTravi[2], 1.25f);
+    const double f = 1.1 * 1.25 * omega;
+    EXPECT_NEAR(cl.FattoreGerarchiaColonna(), f, 1e-5);
+    const auto& azioni = cl.AzioniBase();
+    const auto peso = [&](double e) {
+        return [&azioni, e](int a) { return azioni[static_cast<std::size_t>(a)].Sismica ? e : 1.0; };
+    };
+    double VEd = 0, NEdMax = 0, NEdBase = 0, MEdMax = 0, MEdBase = 0;
+    int sismiche = 0;
+    for (int c = 0; c < cl.NumCombinazioni(); ++c) {
+        if (!cl.CombinazioneSismica(c))
+            continue;
+        ++sismiche;
+        for (int j = 0; j < cl.NumSezioni(); ++j) {
+            const auto s = cl.SollecitazioneComb(j, c, peso(f));
+            const auto s1 = cl.SollecitazioneComb(j, c, peso(1.0));
+            VEd = std::max(VEd, std::abs(double(s.Vz())) * 10.0); // daN to N
+            NEdMax = std::max(NEdMax, std::abs(double(s.N())));
+            NEdBase = std::max(NEdBase, std::abs(double(s1.N())));
+            MEdMax = std::max(MEdMax, std::abs(double(s.My())));
+            MEdBase = std::max(MEdBase, std::abs(double(s1.My())));
+        }
+    }
+    ASSERT_GT(sismiche, 0);
+    EXPECT_NEAR(b.Output.Get<float>(O::TaglioGerarchia), VEd, 1e-3 * VEd + 1.0);
+    EXPECT_NEAR(b.Output.Get<float>(O::RapportoGerarchiaTaglio), VEd / (0.5 * b.Output.Get<float>(O::VplzRd)), 1e-4);
+    // Amplified, the column's forces grow beyond the analysis's.
+    EXPECT_GT(MEdMax, MEdBase);
+    EXPECT_GE(NEdMax, NEdBase);
+    // The outcome follows every check, capacity design among them.
+    EXPECT_EQ(colonna->EsitoVerifica, b.Output.Superata() ? checkdata::EV_OK : checkdata::EV_KO);
+
+    // The same column checked against the generated spans, whose beams were
+    // not checked: no Ω, so the column is failed, never passed.
+    const auto colGen = LeggiRecordAL<checkdata::TColonna>(t.E->Base);
+    std::size_t k = 0;
+    while (k < colGen.size() && colGen[k].Mater != checkdata::MatAcciaio)
+        ++k;
+    ASSERT_LT(k, colGen.size());
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    TRisorseVerifica r(t.E->Modello, t.E->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    auto senza = std::make_unique<checkdata::TColonna>(colGen[k]);
+    EXPECT_TRUE(TraviAcciaioNodiColonna(*senza).empty());
+    EXPECT_FALSE(VerificaColonnaAcciaioModello(*senza, r));
+    const auto& o = senza->Mat_ME.Blocchi.Slu.Output;
+    EXPECT_TRUE(o.GetBoolean(O::GerarchiaNonApplicata));
+    EXPECT_EQ(o.CodiceErrore(), quarnet::PontarGerarchiaTraviMancanti);
+    EXPECT_EQ(senza->EsitoVerifica, checkdata::EV_KO);
+    checkdata::ImpostaNomeFileTmp(t.Base1);
 }
 
 // The example's horizontal seismic conditions are solved by modes: in the

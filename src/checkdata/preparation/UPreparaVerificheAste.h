@@ -286,8 +286,8 @@ struct TGerarchiaTraveAcciaio {
     bool Gerarchia = false;
     std::array<float, 3> Valori{};
 };
-// Among the outputs with the flag set, Ω and Mpl,Rd of the one with the
-// smallest Ω and the largest γov of them all; zeros when none.
+// Among the outputs with the flag set and Ω above 0, Ω and Mpl,Rd of the
+// one with the smallest Ω and the largest γov of them all; zeros when none.
 std::array<float, 3> ValoriGerarchiaTraviAcciaio(const std::vector<TGerarchiaTraveAcciaio>& travi);
 
 // General data of the steel check.

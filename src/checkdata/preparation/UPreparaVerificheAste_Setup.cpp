@@ -164,8 +164,10 @@ std::array<float, 3> ValoriGerarchiaTraviAcciaio(const std::vector<TGerarchiaTra
 {
     const TGerarchiaTraveAcciaio* scelta = nullptr;
     float gammaOv = 0;
+    // A beam without a seismic moment (Ω 0) does not yield before the
+    // column: it gives no overstrength.
     for (const auto& t : travi)
-        if (t.Gerarchia) {
+        if (t.Gerarchia && t.Valori[0] > 0) {
             if (scelta == nullptr || t.Valori[0] < scelta->Valori[0])
                 scelta = &t;
             gammaOv = std::max(gammaOv, t.Valori[2]);

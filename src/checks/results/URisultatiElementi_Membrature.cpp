@@ -119,7 +119,7 @@ void RisMbAcciaio(TRisultatiElemento& r, int padre, const checkdata::TCampataCol
         const int g = r.Aggiungi(padre, "Gerarchia delle resistenze");
         if (nonApplicata)
             r.Aggiungi(g, "Esito", "Non applicata", 1,
-                       quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaNonApplicata));
+                       quarnet::Pontar_StringaErr(quarnet::CodiceGerarchiaNonApplicata(o)));
         if (gerarchia != 0) {
             r.Aggiungi(g, "Comb.", std::to_string(o.Get<int16_t>(O::CombGerarchia)));
             const std::string m = quarnet::Pontar_StringaErr(gerarchia == 1 ? quarnet::PontarGerarchiaTrave

@@ -5,13 +5,16 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "checkdata/preparation/UElemsAsteVerif.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checks/contract/UMaterialiSezioneCA.h"
 #include "checks/contract/UVerificheGiornale.h"
@@ -415,8 +418,72 @@ const vantor2::TSezione& SezioneAcciaioLegno(const nubrel::TInputMovra& m, int t
     return s;
 }
 
+// The capacity-design values of the checked steel beams at each node
+// (storey, fixed line) of their ends, as the span records of the run hold
+// them; read once for all the columns and again when the spans change.
+struct TTraviAcciaioNodi {
+    std::string Chiave;
+    std::map<std::pair<int, int>, std::vector<checkdata::TGerarchiaTraveAcciaio>> PerNodo;
+};
+
+std::shared_ptr<const TTraviAcciaioNodi> LeggiTraviAcciaioNodi()
+{
+    static std::mutex m;
+    static std::shared_ptr<const TTraviAcciaioNodi> corrente;
+    const auto percorso = checkdata::NomeFileLavoro(".Campate");
+    std::lock_guard<std::mutex> lk(m);
+    const std::string chiave = checkdata::ChiaveContenutoRecord(percorso);
+    if (corrente && corrente->Chiave == chiave)
+        return corrente;
+    auto a = std::make_shared<TTraviAcciaioNodi>();
+    a->Chiave = chiave;
+    // A model without spans has no beams to give a column its Ω.
+    std::error_code ec;
+    if (!std::filesystem::exists(percorso, ec)) {
+        corrente = std::move(a);
+        return corrente;
+    }
+    checkdata::TAperturaAutomatica aperto(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t k = 0; k < n; ++k) {
+        if (checkdata::FileCampate().PosizioneLettura(k) == 0)
+            continue;
+        c->FileRead(k);
+        if (c->Mater != checkdata::MatAcciaio || c->eFondazione() || !c->Mat_ME.Slu.Eseguita)
+            continue;
+        const auto& o = c->Mat_ME.Slu.Output;
+        using O = quarnet::TPontar_OffsetOutput;
+        const checkdata::TGerarchiaTraveAcciaio t{
+            o.GetBoolean(O::Gerarchia),
+            {o.Get<float>(O::GerarchiaValori), o.Get<float>(O::GerarchiaValori + 4),
+             o.Get<float>(O::GerarchiaValori + 8)}};
+        a->PerNodo[{c->PNi, c->Ni}].push_back(t);
+        if (c->PNf != c->PNi || c->Nf != c->Ni)
+            a->PerNodo[{c->PNf, c->Nf}].push_back(t);
+    }
+    corrente = std::move(a);
+    return corrente;
+}
+
+} // namespace
+
+std::vector<checkdata::TGerarchiaTraveAcciaio> TraviAcciaioNodiColonna(const checkdata::TColonna& c)
+{
+    const auto a = LeggiTraviAcciaioNodi();
+    std::vector<checkdata::TGerarchiaTraveAcciaio> r;
+    for (const std::pair<int, int> nodo : {std::pair<int, int>{c.PNt, c.Nt}, std::pair<int, int>{c.PNp, c.Np}})
+        if (const auto it = a->PerNodo.find(nodo); it != a->PerNodo.end())
+            r.insert(r.end(), it->second.begin(), it->second.end());
+    return r;
+}
+
+namespace {
+
+// `colonna`: the column's record, whose frame's beams give its capacity
+// design; none for a span.
 checkdata::TDatiVerificaAcciaio DatiAcciaioAL(const nubrel::TInputMovra& m, const checkdata::TDatiModelloVerifiche& dm,
-                                            const vantor2::TSezione& s, bool colonna,
+                                            const vantor2::TSezione& s, const checkdata::TColonna* colonna,
                                             const checkdata::TCampataColonnaVerSle& sle)
 {
     checkdata::TDatiVerificaAcciaio a;
@@ -427,14 +494,22 @@ checkdata::TDatiVerificaAcciaio DatiAcciaioAL(const nubrel::TInputMovra& m, cons
     a.VerResEla = colonna ? static_cast<bool>(p.PilasMe.Ver_Res_Ela) : static_cast<bool>(p.TraveMe.Ver_Res_Ela);
     a.UsaEC3_6_41 = colonna ? static_cast<bool>(p.PilasMe.UsaEC3_6_41) : static_cast<bool>(p.TraveMe.UsaEC3_6_41);
     checkdata::TDatiGeneraliAcciaioIn g;
-    g.Colonna = colonna;
+    g.Colonna = colonna != nullptr;
     g.Materiale = {a.Acciaio.fy, a.Acciaio.fu, a.Acciaio.E};
     g.CodiceNorma = dm.Normativa;
-    // The capacity design of a steel column needs the beams' outputs at its
-    // nodes, which this run does not gather: left off, not guessed.
-    g.CodiceDuttilita = 'N';
+    // The frame's ductility class as the general data keep it: a
+    // dissipative frame's beams get their capacity-design checks, its
+    // columns the forces that the beams' overstrength amplifies.
+    g.CodiceDuttilita = m.DatiGenModello.getCodiceDuttilita();
     g.Valutazione = dm.ValutazionePGA;
     a.DatiGen = checkdata::DatiGeneraliAcciaio(g, p.TraveMe, p.PilasMe, sle);
+    // The beams are checked in the phase before the columns: their records
+    // hold Ω and γov. A column without them is reported as not designed
+    // by the check, never passed.
+    if (colonna && a.DatiGen.Gerarchia) {
+        g.TraviNodo = TraviAcciaioNodiColonna(*colonna);
+        a.DatiGen = checkdata::DatiGeneraliAcciaio(g, p.TraveMe, p.PilasMe, sle);
+    }
     // A compressed column is always checked for buckling with its moments:
     // without it a column beyond its buckling load would pass.
     if (colonna)
@@ -725,7 +800,7 @@ bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
     checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, true, true), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, false, *k);
-    const auto a = DatiAcciaioAL(r.Modello, dm, s, true, c.VerSle);
+    const auto a = DatiAcciaioAL(r.Modello, dm, s, &c, c.VerSle);
     const bool ok = EseguiAcciaioAL(r, *k, a, stato, c.Mat_ME.Blocchi, CapacitaStatoLimiteAL(c, stato));
     c.EsitoVerifica = EsitoPassoAL(r, ok, c.EsitoVerifiche(false, false));
     return ok;
@@ -765,7 +840,7 @@ bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
     checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, k->El);
     const auto tipi = TipiVerificaAsta(OpzioniTipiAL(dm, stato, false, true), c.VerSle);
     PreparaCatenaAcciaioLegno(r, dm, c.Piano, 1, tipi, titolo, true, *k);
-    auto a = DatiAcciaioAL(r.Modello, dm, s, false, c.VerSle);
+    auto a = DatiAcciaioAL(r.Modello, dm, s, nullptr, c.VerSle);
     a.DeFo = checkdata::DatiDeformabilitaAcciaio(false, checkdata::PreferenzeVerifiche().Slu.TraveMe, k->D.Spostamenti);
     const bool ok = EseguiAcciaioAL(r, *k, a, stato, c.Mat_ME, CapacitaStatoLimiteAL(c, stato));
     c.EsitoVerifica = EsitoPassoAL(r, ok, c.EsitoVerifiche(r.Modello, false));

@@ -167,6 +167,11 @@ bool VerificaCampataLegnoModello(checkdata::TCampata& c, TRisorseVerifica& r);
 
 void RegistraVerificatoriAcciaioLegno(TRegistroVerificatori& reg);
 
+// The capacity-design outputs of the checked steel beams (elevation spans)
+// whose ends meet the head or the foot node of column `c`, from the span
+// records of the run.
+std::vector<checkdata::TGerarchiaTraveAcciaio> TraviAcciaioNodiColonna(const checkdata::TColonna& c);
+
 // Outcome code of a timber check for the log, from the ratios the check
 // stored: 0 satisfied, 26 bending with axial force, 5 shear, 8 buckling of
 // a column, 10 lateral-torsional buckling of a beam, 25 deflection or a

@@ -30,6 +30,9 @@ std::string Pontar_StringaErr(int codice)
                "NEd ≤ 0,15 Npl,Rd, VEd,G + VEd,M ≤ 0,5 Vpl,Rd)";
     case PontarGerarchiaTaglioColonna:
         return "Gerarchia delle resistenze della colonna non soddisfatta: taglio amplificato oltre 0,5 Vpl,Rd";
+    case PontarGerarchiaTraviMancanti:
+        return "Gerarchia delle resistenze non applicata: mancano le verifiche delle travi dissipative in acciaio ai "
+               "nodi della colonna, da cui si ricava Ω; verificare le travi e poi la colonna";
     default: return "Codice di errore sconosciuto";
     }
 }
@@ -370,6 +373,25 @@ bool TPontar_BClasse::CombinazioneSismica(int c) const
     return false;
 }
 
+int CodiceGerarchiaNonApplicata(const TPontar_Output& o)
+{
+    return o.CodiceErrore() == PontarGerarchiaTraviMancanti ? PontarGerarchiaTraviMancanti
+                                                             : PontarGerarchiaNonApplicata;
+}
+
+bool TPontar_BClasse::GerarchiaColonnaSenzaTravi() const
+{
+    // Without Ω the seismic part cannot be amplified: checked as it stands
+    // the column would pass on the unsafe side.
+    if (funzione_ != 2 || !gen_.Gerarchia || !gen_.Dissipativa ||
+        (gen_.GerarchiaTravi[0] > 0 && gen_.GerarchiaTravi[2] > 0))
+        return false;
+    for (int c = 0; c < NumCombinazioni(); ++c)
+        if (CombinazioneSismica(c))
+            return true;
+    return false;
+}
+
 bool TPontar_BClasse::GerarchiaColonnaNonApplicabile() const
 {
     // An envelope taken whole holds gravity and earthquake summed with their
@@ -650,10 +672,13 @@ void TPontar_BClasse::DelmorALL(bool esegui, int /*raster*/)
                 fallita(travePlastica ? PontarGerarchiaTrave : PontarGerarchiaTaglioColonna);
         }
     }
-    if (GerarchiaColonnaNonApplicabile()) {
+    const uint8_t nonApplicata = GerarchiaColonnaNonApplicabile() ? PontarGerarchiaNonApplicata
+                                 : GerarchiaColonnaSenzaTravi()     ? PontarGerarchiaTraviMancanti
+                                                                    : 0;
+    if (nonApplicata != 0) {
         out_.SetBoolean(O::GerarchiaNonApplicata, true);
-        fallite.insert(fallite.begin(), PontarGerarchiaNonApplicata);
-        out_.Set<uint8_t>(TPontar_Output::OffCodiceErrore, PontarGerarchiaNonApplicata);
+        fallite.insert(fallite.begin(), nonApplicata);
+        out_.Set<uint8_t>(TPontar_Output::OffCodiceErrore, nonApplicata);
     } else if (!fallite.empty()) {
         out_.Set<uint8_t>(TPontar_Output::OffCodiceErrore, fallite.front());
     }

@@ -144,8 +144,13 @@ enum TPontar_CodiceErrore : uint8_t {
     PontarGerarchiaNonApplicata = 8,
     PontarGerarchiaTrave = 9,
     PontarGerarchiaTaglioColonna = 10,
+    PontarGerarchiaTraviMancanti = 11,
 };
 std::string Pontar_StringaErr(int codice);
+// The reason a column's capacity design was not applied (its output's flag
+// set): its forces taken as whole envelopes, or no checked dissipative beam
+// at its nodes.
+int CodiceGerarchiaNonApplicata(const TPontar_Output& o);
 
 // Overstrength of the steel of a dissipative zone, γov, for the steel check's
 // code (its stored integer) and the steel's nominal yield strength fy
@@ -181,6 +186,7 @@ public:
     void SetCalX(const TPontar_Calastrello& c) { cal_ = c; }
     void SetDEF(const TPontar_DeFo& d) { def_ = d; }
     void SetDatiGen(const TPontar_DtGen& g) { gen_ = g; }
+    const TPontar_DtGen& GetDatiGen() const { return gen_; }
     void SetSTAB(const TPontar_DatiStab& s) { stab_ = s; }
     // Effective-length factors about y and z, and of lateral-torsional
     // buckling, on the chain length (1 by default).
@@ -222,6 +228,9 @@ public:
     // applied: every base action is seismic (combination envelopes taken
     // whole), so the seismic part of its seismic combinations is not known.
     bool GerarchiaColonnaNonApplicabile() const;
+    // A column of a dissipative frame, under a seismic combination, without
+    // the capacity-design values of the dissipative beams at its nodes.
+    bool GerarchiaColonnaSenzaTravi() const;
     // An ultimate combination (0-based) holding a seismic base action.
     bool CombinazioneSismica(int c) const;
 

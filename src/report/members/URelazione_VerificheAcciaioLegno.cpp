@@ -295,7 +295,7 @@ void StampaVerificaMembraturaAcciaio(const std::string& titolo, bool completa, c
     }
     tab.Chiudi();
     if (o.GetBoolean(O::GerarchiaNonApplicata))
-        StampaRigaFormattata(quarnet::Pontar_StringaErr(quarnet::PontarGerarchiaNonApplicata) + ".", true, 3);
+        StampaRigaFormattata(quarnet::Pontar_StringaErr(quarnet::CodiceGerarchiaNonApplicata(o)) + ".", true, 3);
     EsitoMembroAL(RapportoMassimoAcciaio(o), o.Superata(), quarnet::Pontar_StringaErr(codice));
     RigaVuota();
 }

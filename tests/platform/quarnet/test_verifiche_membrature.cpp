@@ -395,6 +395,55 @@ TEST(VerificaAcciaio, GerarchiaDelleResistenzeSoloSulleCombinazioniSismiche)
     EXPECT_NEAR(o.Get<float>(O::RapportoGerarchiaTaglio), 0.4370, 1e-3);
 }
 
+TEST(VerificaAcciaio, ColonnaDissipativaSenzaLeTraviAlNodoNonPassa)
+{
+    // A column of a dissipative frame whose beams gave no Ω: its seismic
+    // forces cannot be amplified, and left as they are it would pass on the
+    // unsafe side. Light forces that pass every other check.
+    using O = TPontar_OffsetOutput;
+    struct TCaso {
+        const char* nome;
+        bool dissipativa, gerarchia, sismica;
+        std::array<float, 3> travi;
+        bool nonApplicata;
+    };
+    const TCaso casi[] = {
+        {"senza travi", true, true, true, {}, true},
+        {"travi con Ω", true, true, true, {1.2f, 0, 1.25f}, false},
+        {"Ω senza γov", true, true, true, {1.2f, 0, 0}, true},
+        {"colonna esclusa dalle zone dissipative", false, true, true, {}, false},
+        {"senza classe di duttilità", true, false, true, {}, false},
+        {"nessuna combinazione sismica", true, true, false, {}, false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto in = k.sismica ? InputSismico(4000, {-20000, 0, 2000, 0, 0, 0}, {-5000, 0, 1000, 0, 0, 0}, false)
+                            : Input(4000, 3, {-20000, 0, 2000, 0, 0, 0});
+        auto c = Colonna(in, "HE 200 B");
+        TPontar_DtGen g;
+        g.Ver_Stab_Pres_Fles = true;
+        g.Dissipativa = k.dissipativa;
+        g.Gerarchia = k.gerarchia;
+        g.GerarchiaTravi = k.travi;
+        c.SetDatiGen(g);
+        EXPECT_EQ(c.GerarchiaColonnaSenzaTravi(), k.nonApplicata);
+        c.DelmorALL(true);
+        const auto& o = c.GetOutput();
+        EXPECT_EQ(o.GetBoolean(O::GerarchiaNonApplicata), k.nonApplicata);
+        EXPECT_EQ(o.Superata(), !k.nonApplicata);
+        if (k.nonApplicata) {
+            EXPECT_EQ(o.CodiceErrore(), PontarGerarchiaTraviMancanti);
+            EXPECT_EQ(CodiceGerarchiaNonApplicata(o), PontarGerarchiaTraviMancanti);
+            EXPECT_EQ(Pontar_StringaErr(PontarGerarchiaTraviMancanti).rfind("Gerarchia delle resistenze non applicata", 0),
+                      0u);
+        }
+    }
+    // The envelopes' reason keeps its own code.
+    TPontar_Output o;
+    o.Set<uint8_t>(TPontar_Output::OffCodiceErrore, PontarGerarchiaNonApplicata);
+    EXPECT_EQ(CodiceGerarchiaNonApplicata(o), PontarGerarchiaNonApplicata);
+}
+
 TEST(VerificaAcciaio, GerarchiaDelleResistenzeColonnaTaglioEInviluppi)
 {
     // G: N 200 kN, Vz 20 kN; E: N 50 kN, Vz 40 kN; Ω 1.2, γov 1.25: the
