@@ -906,7 +906,7 @@ bool ProgettaRecord(R& r, TEsitoUnione& e, TDocumenti* doc = nullptr)
         a.VOpposto = r.Leggi<float>(R::NervaturaTaglioOpposto) * 10;
         // On a column's web the bolts' axis runs towards its flanges.
         if (c == 32 && faccia != 1)
-            a.SporgenzaAli = (s.b - s.tw) / 2;
+            a.SporgenzaAli = (s.b - s.tw) / 2, a.LuceFraLeAli = s.h - 2 * s.tf;
         if (c != 32) {
             // The secondary's top `sotto` below the primary's: its notches
             // clear the primary's flanges and roots, 8 mm beyond the flange

@@ -4514,8 +4514,9 @@ TEST(UdfElabora, SquadretteDiTraviSecondarie)
 // registered with its end piece and notches, designed again to the same
 // record, reported and drawn; 400 kN on the column's flange, or a moment,
 // refused with nothing registered. On the HEB 200's web (direction 3) the
-// rib's bolts stand between the column's flanges, where the socket does not
-// reach them (designers/riferimenti/nervatura_chiave.py): refused by name.
+// rib's bolts stand between the column's flanges, where the snug-tight M20
+// fits along its axis (designers/riferimenti/nervatura_chiave.py): 81.45 mm
+// on the nut's side against 49.4, 71.45 on the head's against 62.5.
 TEST(UdfElabora, NervatureDiCollegamento)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "udf_elabora";
@@ -4535,10 +4536,8 @@ TEST(UdfElabora, NervatureDiCollegamento)
         std::vector<double> attesi;
         const char* motivo = nullptr;
     } casi[] = {
-        {"32_anima", UNI_UdfTM_32, 3, 15000, 0, 0, 0, 0, 0, 0, {},
-         "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, dove la chiave a bussola "
-         "non li raggiunge lungo il loro asse: a 50 mm dall'anima, con le ali sporgenti 95,5 mm, ne servono almeno "
-         "116,48 (raggio della bussola 20,98 mm); una nervatura estesa oltre le ali va progettata a parte"},
+        {"32_anima", UNI_UdfTM_32, 3, 15000, 0, 0, 0, 1.5f, 0, 0,
+         {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.2505, 0.4934}},
         {"32_ala", UNI_UdfTM_32, 1, 15000, 0, 0, 0, 11.0f, 0, 0,
          {0.7789, 0.7030, 0.8826, 0.4509, 0.4904, 0.2367, 0.6279, 0.1503, 0.4934}},
         {"22", UNI_UdfTM_22, 1, 12000, -4000, 0, 6000, 1.47f, 3.56f, 8.83f,
@@ -4642,6 +4641,13 @@ TEST(UdfElabora, NervatureDiCollegamento)
             std::ifstream in(dir / (nome + ".rtf"), std::ios::binary);
             const std::string rtf{std::istreambuf_iterator<char>(in), {}};
             EXPECT_NE(rtf.find("UNIONE VERIFICATA"), std::string::npos);
+            // The room along the bolts' axis, on the column's web alone.
+            EXPECT_EQ(rtf.find("dal lato del dado 81,45 mm") != std::string::npos,
+                      std::string(k.nome) == "32_anima")
+                << k.nome;
+            EXPECT_EQ(rtf.find("servono 62,5 per infilare il bullone") != std::string::npos,
+                      std::string(k.nome) == "32_anima")
+                << k.nome;
         }
         const auto esito = controllo_dxf::Controlla(fogli[0]);
         if (!esito.saltato) {

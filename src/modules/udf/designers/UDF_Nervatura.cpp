@@ -10,13 +10,74 @@
 
 namespace udf::progettisti {
 
+namespace {
+
+// Preloaded bolts' nuts and washers (EN 14399-3 HR nuts, whose height is
+// ISO 4032's; EN 14399-6 washers): the nut's width across flats, the
+// washer's thickness.
+struct TPrecaricato {
+    int d;
+    double s, Rondella;
+};
+constexpr TPrecaricato Precaricati[] = {{12, 22, 3}, {16, 27, 4}, {20, 32, 4}, {22, 36, 4},
+                                        {24, 41, 4}, {27, 46, 5}, {30, 50, 5}};
+// The tools by the nut's width across flats, their largest sizes: the ring
+// spanner's head thickness (DIN 838, ISO 3318) and the socket's length
+// (DIN 3124), with the head of the drive over it (a ratchet's or torque
+// wrench's, 12.5 mm square drive up to 32 across flats, 20 mm beyond).
+struct TChiave {
+    double s, Anello, Bussola, TestaLeva;
+};
+constexpr TChiave Chiavi[] = {{18, 13.5, 38, 32}, {21, 15, 38, 32},   {22, 15.5, 40, 32}, {24, 16.5, 40, 32},
+                              {27, 18, 42, 32},   {30, 19.5, 44, 32}, {32, 20.5, 44, 32}, {34, 21.5, 54, 45},
+                              {36, 22.5, 57, 45}, {41, 25, 60, 45},   {46, 27.5, 64, 45}, {50, 29.5, 68, 45}};
+
+const TChiave* Chiave(double s)
+{
+    for (const auto& c : Chiavi)
+        if (c.s == s)
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+TIngombroAssiale IngombroAssialeBullone(int diametro, double serraggio, bool precaricati)
+{
+    TIngombroAssiale g;
+    const TMisureBullone* m = MisureBullone(diametro);
+    if (!m || diametro < 12 || !(serraggio > 0))
+        return g;
+    double s = Bullone(diametro, "8.8").s, rondella = m->Rondella;
+    if (precaricati) {
+        const auto p = std::find_if(std::begin(Precaricati), std::end(Precaricati),
+                                    [&](const TPrecaricato& x) { return x.d == diametro; });
+        if (p == std::end(Precaricati))
+            return g;
+        s = p->s, rondella = p->Rondella;
+    }
+    const TChiave* c = Chiave(s);
+    if (!c)
+        return g;
+    // Two threads beyond the nut at least, the length of the series.
+    const double l = serraggio + 2 * rondella + m->Dado + 2 * m->Passo;
+    const double passo = l <= 80 ? 5 : l <= 200 ? 10 : 20;
+    g.Lunghezza = std::ceil(l / passo - 1e-9) * passo;
+    const double sporge = g.Lunghezza - serraggio - 2 * rondella - m->Dado;
+    // The tool comes on over the shank's end; every tool of the tables is
+    // thicker than the nut, so its room also takes the nut offered there.
+    g.Dado = rondella + m->Dado + sporge + (precaricati ? c->Bussola + c->TestaLeva : c->Anello);
+    g.Testa = g.Lunghezza + m->Testa;
+    return g;
+}
+
 TNervatura ProgettaNervatura(const TDatiNervatura& d)
 {
     TNervatura r;
     const auto& t = d.Trave;
     if (!(t.h > 0 && t.b > 0 && t.tw > 0 && t.tf > 0 && t.h > 2 * t.tf) || !(d.V >= 0) || !std::isfinite(d.N) ||
         !(d.VFuori >= 0) || !(d.tp > 0) || !(d.a > 0) || !(d.p1 > 0) || !(d.e1 > 0) || !(d.e2 > 0) ||
-        !(d.Gioco >= 0) || !(d.tSupporto >= 0) || !std::isfinite(d.VOpposto) || !(d.fuSupporto > 0) || !(d.IntaglioSopra >= 0) || !(d.IntaglioSotto >= 0) || !(d.SporgenzaAli >= 0) ||
+        !(d.Gioco >= 0) || !(d.tSupporto >= 0) || !std::isfinite(d.VOpposto) || !(d.fuSupporto > 0) || !(d.IntaglioSopra >= 0) || !(d.IntaglioSotto >= 0) || !(d.SporgenzaAli >= 0) || !(d.LuceFraLeAli >= 0) || (d.SporgenzaAli > 0 && !(d.LuceFraLeAli > 0)) ||
         d.IntaglioSopra + d.IntaglioSotto >= t.h) {
         RifiutaProgetto(r, ERR_DatiNonValidi);
         return r;
@@ -48,16 +109,35 @@ TNervatura ProgettaNervatura(const TDatiNervatura& d)
         RifiutaProgetto(r, ERR_SpazioChiaveNervatura);
         return r;
     }
-    // On a column's web the socket comes along the bolts' axis, square to
-    // the column's flanges: between them its way is shut by the flange
-    // (the room to its inner face is less than a socket and its wrench
-    // take), so the bolts must clear the flanges' tips by its radius.
+    // On a column's web the bolts' axis runs square to the column's
+    // flanges. Bolts that stand out of the flanges' tips by the socket's
+    // radius are reached from beyond them. Bolts between the flanges are
+    // pushed in and tightened along their axis: the beam's web lies on the
+    // column's centre plane (the members' axes meet there), the rib on its
+    // face, the nut on the roomier side (the beam's web's, unless a rib is
+    // on each face), the head on the other.
     if (d.SporgenzaAli > 0 && ecc < d.SporgenzaAli + rs - 1e-9) {
-        RifiutaProgetto(r, ERR_SpazioChiaveAliColonna);
-        r.Messaggio += ": a " + Mm(ecc) + " mm dall'anima, con le ali sporgenti " + Mm(d.SporgenzaAli) +
-                       " mm, ne servono almeno " + Mm(d.SporgenzaAli + rs) + " (raggio della bussola " + Mm(rs) +
-                       " mm); una nervatura estesa oltre le ali va progettata a parte";
-        return r;
+        const double meta = d.LuceFraLeAli / 2 - t.tw / 2;
+        const double latoDado = meta - (d.Doppia ? d.tp : 0), latoTesta = meta - d.tp;
+        const auto g = IngombroAssialeBullone(d.Diametro, (d.Doppia ? 2 : 1) * d.tp + t.tw, d.Precaricati);
+        std::string perche;
+        if (!std::isfinite(g.Dado) || !std::isfinite(g.Testa))
+            perche = ": per il bullone M" + std::to_string(d.Diametro) +
+                     (d.Precaricati ? " precaricato" : "") + " mancano le misure di dado e chiave";
+        else if (g.Dado > latoDado + 1e-9)
+            perche = ": dal lato del dado restano " + Mm(latoDado) + " mm fino all'ala, ne servono " + Mm(g.Dado) +
+                     (d.Precaricati ? " (rondella, dado, gambo sporgente, bussola e testa della chiave)"
+                                    : " (rondella, dado, gambo sporgente e testa della chiave ad anello)");
+        else if (g.Testa > latoTesta + 1e-9)
+            perche = ": dal lato della testa restano " + Mm(latoTesta) + " mm fino all'ala, il bullone lungo " +
+                     Mm(g.Lunghezza) + " mm con la sua testa ne chiede " + Mm(g.Testa) + " per entrare";
+        if (!perche.empty()) {
+            RifiutaProgetto(r, ERR_SpazioChiaveAliColonna);
+            r.Messaggio += perche + "; oltre le ali i bulloni vanno ad almeno " + Mm(d.SporgenzaAli + rs) +
+                           " mm dall'anima (ora " + Mm(ecc) + ")";
+            return r;
+        }
+        r.StanzaDado = latoDado, r.StanzaTesta = latoTesta, r.IngombroDado = g.Dado, r.IngombroTesta = g.Testa;
     }
     // With a rib on each face the bolts shear in two planes and each rib,
     // its welds and the face under them take half the forces.

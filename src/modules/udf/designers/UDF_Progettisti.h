@@ -168,12 +168,16 @@ struct TDatiNervatura {
     double Da = 0, A = 0;
     double IntaglioSopra = 0, IntaglioSotto = 0, LunghezzaIntaglio = 0;
     // On a column's web: its flanges' outstand from the web's face, (b -
-    // tw) / 2 (0 on any other face). The bolts' axis runs towards the
-    // flanges, so the socket reaches their nuts only from beyond the
-    // flanges' tips: the bolts must stand out of them by the socket's
-    // radius, else the rib is refused (an extended rib, a long plate with
-    // its own stability, is not designed here).
-    double SporgenzaAli = 0;
+    // tw) / 2, and the clear depth between them, h - 2 tf (both 0 on any
+    // other face). The bolts' axis runs square to the flanges: bolts that
+    // stand out of the flanges' tips by the socket's radius are reached
+    // from beyond them; bolts between the flanges are mounted and
+    // tightened along their axis in the room the flanges leave (see
+    // `IngombroAssialeBullone`), else the rib is refused.
+    double SporgenzaAli = 0, LuceFraLeAli = 0;
+    // Preloaded bolts, tightened by a socket (false: snug-tight, by a ring
+    // spanner).
+    bool Precaricati = false;
     // For the sheet: the primary whose web takes the rib (h 0: a column's
     // face) and the secondary's top below the primary's.
     TProfiloI Principale;
@@ -185,10 +189,28 @@ struct TNervatura : TEsitoProgetto {
     double Altezza = 0, Larghezza = 0, Quota = 0;
     // The rib's slenderness as a strut from the welds to the bolts.
     double Snellezza = 0;
+    // Bolts between a column's flanges: the room along their axis on the
+    // nut's and the head's side and what the bolt and its tool need there
+    // (all 0 elsewhere).
+    double StanzaDado = 0, StanzaTesta = 0, IngombroDado = 0, IngombroTesta = 0;
 };
 // The fewest bolts whose every check holds, from 2 to as many as the band
 // takes.
 TNervatura ProgettaNervatura(const TDatiNervatura& d);
+
+// What a bolt needs along its axis (mm) beside plies `serraggio` thick. On
+// the nut's side: the washer, the nut, the shank beyond it (two threads at
+// least, the length rounded up to the series) and the tool, a ring
+// spanner's head for a snug-tight bolt, a socket and its drive's head over
+// it for a preloaded one. On the head's side: the bolt's length and head,
+// pushed in along its axis. NaN outside the tables (M12 to M30; preloaded
+// bolts M12, M16, M20, M22, M24, M27, M30).
+struct TIngombroAssiale {
+    double Dado = std::numeric_limits<double>::quiet_NaN();
+    double Testa = std::numeric_limits<double>::quiet_NaN();
+    double Lunghezza = 0;
+};
+TIngombroAssiale IngombroAssialeBullone(int diametro, double serraggio, bool precaricati);
 
 // Base plate of an I column on a concrete support: the plate B across the
 // flanges and L along the column's depth, the support Bs x Ls, N the

@@ -194,6 +194,11 @@ bool RelazioneNervatura(const std::filesystem::path& file, const TDatiNervatura&
         Riga("Bulloni: " + std::to_string(p.NumBulloni) + " in una fila; nervatura " + Mm(p.Larghezza) + " x " +
              Mm(p.Altezza) + " mm, a " + Mm(p.Quota) + " mm dall'estradosso della trave; snellezza come puntone "
              "dalle saldature ai bulloni " + F(p.Snellezza, 1));
+    if (p.IngombroDado > 0)
+        Riga("Bulloni fra le ali della colonna, montati e serrati lungo il loro asse: dal lato del dado " +
+             Mm(p.StanzaDado) + " mm fino all'ala, servono " + Mm(p.IngombroDado) +
+             (d.Precaricati ? " (bussola e testa della chiave)" : " (chiave ad anello)") + "; dal lato della testa " +
+             Mm(p.StanzaTesta) + " mm, servono " + Mm(p.IngombroTesta) + " per infilare il bullone");
     Verifiche(p);
     return true;
 }

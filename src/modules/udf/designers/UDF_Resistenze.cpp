@@ -275,8 +275,8 @@ std::string TestoErrore(int codice)
                "chiave a bussola che li serra: allontanarli dalla faccia (gioco o distanza dal bordo maggiori) o "
                "ridurre il diametro";
     case ERR_SpazioChiaveAliColonna:
-        return "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, dove la chiave a "
-               "bussola non li raggiunge lungo il loro asse";
+        return "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, dove lo spazio lungo "
+               "il loro asse non basta a montarli e serrarli";
     case ERR_ConnettoreNonPrevisto: return "Viti di diametro fino a 6 mm non previste: vanno verificate come chiodi";
     case ERR_TiroNonPrevisto:
         return "Forza lungo i connettori: prevista per bulloni da M12 a M30, di classe 4.6, 5.6, 6.8, 8.8 o 10.9, "

@@ -223,7 +223,8 @@ enum TCodiceErrore : int {
     // socket that tightens them.
     ERR_SpazioChiaveNervatura = 56,
     // A rib on a column's web whose bolts stand between the column's
-    // flanges, where the socket does not reach them along their axis.
+    // flanges, where the room along their axis does not take the bolt and
+    // the tool that tightens its nut.
     ERR_SpazioChiaveAliColonna = 57,
 };
 int ControllaDistanze(double d0, double e1, double e2, double p1, double p2);

@@ -519,30 +519,32 @@ TEST(UdfDesigners, NervaturaSpazioPerLaChiave)
     }
 }
 
-// A rib on a column's web: the socket comes along the bolts' axis, square
-// to the column's flanges, and reaches the nuts only past the flanges' tips
-// (riferimenti/nervatura_chiave.py). On a HEB 200's web (outstand 95.5)
-// the default M20 rib's bolts stand 50 from the web against 116.475 needed:
-// refused by name, nothing designed; with the beam's end 80 clear (bolts at
-// 120) designed; beside a 29 mm outstand 50 against 49.975: designed; off a
-// column's web (outstand 0) as before; a negative outstand is bad data.
+// A rib on a column's web (riferimenti/nervatura_chiave.py): bolts that
+// stand out of the flanges' tips by the socket's radius take no check along
+// their axis. On a HEB 200's web (outstand 95.5, 170 between the flanges)
+// the default M20 rib's bolts stand 50 from the web against 116.475 past
+// the tips: between the flanges, where the snug-tight bolt fits along its
+// axis (designed); with the beam's end 80 clear (bolts at 120) designed,
+// preloaded too; beside a 29 mm outstand 50 against 49.975: designed; off a
+// column's web (outstand 0) as before; a negative outstand, or a column's
+// web without its depth, is bad data.
 TEST(UdfDesigners, NervaturaSullAnimaDellaColonnaOltreLeAli)
 {
     const struct {
-        double sporgenza, gioco, stanza;
+        double sporgenza, luce, gioco, stanza;
+        bool precaricati;
         int errore;
-    } casi[] = {{95.5, 10, 116.475, ERR_SpazioChiaveAliColonna},
-                {95.5, 80, 116.475, ERR_Nessuno},
-                {29, 10, 49.975, ERR_Nessuno},
-                {0, 10, 0, ERR_Nessuno},
-                {-1, 10, 0, ERR_DatiNonValidi}};
+    } casi[] = {{95.5, 170, 10, 116.475, false, ERR_Nessuno},  {95.5, 170, 80, 116.475, false, ERR_Nessuno},
+                {95.5, 170, 80, 116.475, true, ERR_Nessuno},   {29, 170, 10, 49.975, false, ERR_Nessuno},
+                {0, 0, 10, 0, false, ERR_Nessuno},             {-1, 170, 10, 0, false, ERR_DatiNonValidi},
+                {95.5, 0, 10, 0, false, ERR_DatiNonValidi},    {95.5, -1, 10, 0, false, ERR_DatiNonValidi}};
     for (const auto& k : casi) {
         if (k.stanza > 0)
             EXPECT_NEAR(k.sporgenza + DiametroBussola(Bullone(20, "8.8")) / 2, k.stanza, 1e-9);
         TDatiNervatura d;
         d.Trave = Ipe300();
         d.V = 40e3, d.tSupporto = 9.0;
-        d.SporgenzaAli = k.sporgenza, d.Gioco = k.gioco;
+        d.SporgenzaAli = k.sporgenza, d.LuceFraLeAli = k.luce, d.Gioco = k.gioco, d.Precaricati = k.precaricati;
         const auto p = ProgettaNervatura(d);
         EXPECT_EQ(p.Errore, k.errore) << k.sporgenza << " " << k.gioco << ": " << p.Messaggio;
         EXPECT_EQ(p.Verificato(), k.errore == ERR_Nessuno) << k.sporgenza << " " << k.gioco;
@@ -552,13 +554,87 @@ TEST(UdfDesigners, NervaturaSullAnimaDellaColonnaOltreLeAli)
             EXPECT_TRUE(p.Verifiche.empty());
             EXPECT_TRUE(p.Parti.Piastre.empty());
         }
-        if (k.errore == ERR_SpazioChiaveAliColonna) {
-            EXPECT_EQ(p.Messaggio, "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, "
-                                   "dove la chiave a bussola non li raggiunge lungo il loro asse: a 50 mm "
-                                   "dall'anima, con le ali sporgenti 95,5 mm, ne servono almeno 116,48 (raggio della "
-                                   "bussola 20,98 mm); una nervatura estesa oltre le ali va progettata a parte");
+    }
+}
+
+// Bolts between a column's flanges, mounted and tightened along their axis
+// (riferimenti/nervatura_chiave.py): an IPE 300 on a rib 10 thick, its
+// bolts 50 from the web, on the webs of a HEB 200, a HEA 300 and an IPE
+// 300. The room from the plies to the flange's inner face: 81.45 / 127.45 /
+// 135.75 on the nut's side (the beam's web), 71.45 / 117.45 / 125.75 on
+// the head's (the rib). Needed on the nut's side, snug-tight by a ring
+// spanner: M16 41.4, M20 49.4, M24 56.4; preloaded by a socket and its
+// drive: 97.9, 104.9, 138.9; on the head's side the bolt and its head 55,
+// 62.5, 70. Snug-tight bolts fit on every column; preloaded ones on the
+// HEA 300 and the IPE 300 up to M20, on none at M24: refused by name,
+// nothing designed, the room and the need in the message.
+TEST(UdfDesigners, NervaturaFraLeAliDellaColonnaLungoLAsse)
+{
+    const struct {
+        int diametro;
+        bool precaricati;
+        double dado, testa;
+    } bulloni[] = {{16, false, 41.4, 55}, {16, true, 97.9, 55},  {20, false, 49.4, 62.5},
+                   {20, true, 104.9, 62.5}, {24, false, 56.4, 70}, {24, true, 138.9, 70}};
+    const struct {
+        const char* nome;
+        double h, b, tw, tf, latoDado, latoTesta;
+    } colonne[] = {{"HEB 200", 200, 200, 9, 15, 81.45, 71.45},
+                   {"HEA 300", 290, 300, 8.5, 14, 127.45, 117.45},
+                   {"IPE 300", 300, 150, 7.1, 10.7, 135.75, 125.75}};
+    for (const auto& bu : bulloni) {
+        const auto g = IngombroAssialeBullone(bu.diametro, 17.1, bu.precaricati);
+        EXPECT_NEAR(g.Dado, bu.dado, 1e-9) << bu.diametro << " " << bu.precaricati;
+        EXPECT_NEAR(g.Testa, bu.testa, 1e-9) << bu.diametro;
+        for (const auto& c : colonne) {
+            EXPECT_NEAR((c.h - 2 * c.tf) / 2 - 7.1 / 2, c.latoDado, 1e-9) << c.nome;
+            EXPECT_NEAR((c.h - 2 * c.tf) / 2 - 7.1 / 2 - 10, c.latoTesta, 1e-9) << c.nome;
+            TDatiNervatura d;
+            d.Trave = Ipe300();
+            d.V = 40e3, d.tSupporto = c.tw;
+            d.Diametro = bu.diametro, d.Precaricati = bu.precaricati;
+            d.SporgenzaAli = (c.b - c.tw) / 2, d.LuceFraLeAli = c.h - 2 * c.tf;
+            const auto p = ProgettaNervatura(d);
+            const bool entra = bu.dado <= c.latoDado && bu.testa <= c.latoTesta;
+            EXPECT_EQ(entra, !bu.precaricati || (bu.diametro < 24 && std::string(c.nome) != "HEB 200")) << c.nome;
+            const std::string caso = std::string(c.nome) + " M" + std::to_string(bu.diametro) +
+                                     (bu.precaricati ? " precaricato" : "") + ": " + p.Messaggio;
+            if (entra) {
+                EXPECT_TRUE(p.Verificato()) << caso;
+                EXPECT_EQ(p.Parti.Piastre.size(), 1u) << caso;
+            } else {
+                EXPECT_EQ(p.Errore, ERR_SpazioChiaveAliColonna) << caso;
+                EXPECT_TRUE(p.Verifiche.empty()) << caso;
+                EXPECT_TRUE(p.Parti.Piastre.empty()) << caso;
+                EXPECT_NE(p.Messaggio.find("ne servono"), std::string::npos) << caso;
+            }
         }
     }
+    // The message, a preloaded M20 on the HEB 200.
+    TDatiNervatura d;
+    d.Trave = Ipe300();
+    d.V = 40e3, d.tSupporto = 9.0, d.Precaricati = true;
+    d.SporgenzaAli = 95.5, d.LuceFraLeAli = 170;
+    EXPECT_EQ(ProgettaNervatura(d).Messaggio,
+              "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, dove lo spazio lungo il "
+              "loro asse non basta a montarli e serrarli: dal lato del dado restano 81,45 mm fino all'ala, ne "
+              "servono 104,9 (rondella, dado, gambo sporgente, bussola e testa della chiave); oltre le ali i bulloni "
+              "vanno ad almeno 116,48 mm dall'anima (ora 50)");
+    // A head's side too narrow for the bolt to enter: the nut's side 5 mm
+    // wider than a snug-tight M20 needs (49.4), the head's 10 mm narrower.
+    d.Precaricati = false, d.LuceFraLeAli = 2 * (49.4 + 5 + 7.1 / 2);
+    EXPECT_NEAR(d.LuceFraLeAli / 2 - 7.1 / 2 - 10, 44.4, 1e-9);
+    EXPECT_EQ(ProgettaNervatura(d).Messaggio,
+              "Nervatura sull'anima della colonna: i bulloni restano fra le ali della colonna, dove lo spazio lungo il "
+              "loro asse non basta a montarli e serrarli: dal lato della testa restano 44,4 mm fino all'ala, il "
+              "bullone lungo 50 mm con la sua testa ne chiede 62,5 per entrare; oltre le ali i bulloni vanno ad "
+              "almeno 116,48 mm dall'anima (ora 50)");
+    // Outside the tables: no figures, refused.
+    EXPECT_FALSE(std::isfinite(IngombroAssialeBullone(18, 17.1, true).Dado));
+    EXPECT_FALSE(std::isfinite(IngombroAssialeBullone(10, 17.1, false).Dado));
+    EXPECT_FALSE(std::isfinite(IngombroAssialeBullone(20, 0, false).Dado));
+    d.Diametro = 18, d.Precaricati = true, d.LuceFraLeAli = 300;
+    EXPECT_EQ(ProgettaNervatura(d).Errore, ERR_SpazioChiaveAliColonna);
 }
 
 TEST(UdfDesigners, FlangiaEstesa)

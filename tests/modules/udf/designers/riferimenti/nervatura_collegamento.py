@@ -121,9 +121,9 @@ def progetta(nome, V, N=0.0, nr=1, tS=0.0, VOpp=0.0, da=tf + r, a_=h - tf - r, s
     return None, hp, None, v
 
 
-# 1. One rib on a HEB 200's web (tw 9, S275) under V = 150 kN: the
-#    designer's checks (the joint module refuses this rib on a column's
-#    web, its bolts between the flanges: nervatura_chiave.py).
+# 1. One rib on a HEB 200's web (tw 9, S275) under V = 150 kN (its bolts
+#    between the column's flanges fit along their axis:
+#    nervatura_chiave.py).
 n, hp, q, v = progetta("su anima HEB 200", 150e3, tS=9.0)
 # 1b. The same on a HEB 200's flange (tf 15): the face's shear along the
 #     welds.
