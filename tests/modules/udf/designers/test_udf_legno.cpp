@@ -929,6 +929,18 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
         // The flaps the fillets run along: 174 long in the shoe.
         ASSERT_FALSE(p.Acciaio.Piastre.empty());
         EXPECT_DOUBLE_EQ(p.Acciaio.Piastre[0].Larghezza(), c.ala) << p.Acciaio.Piastre[0].Nome;
+        // The report says which fillets the flaps have on the seat.
+        const fs::path rtf = fs::path(MOVRA_TEST_TMP) / "udf_saldature_appoggio.rtf";
+        fs::create_directories(rtf.parent_path());
+        ASSERT_TRUE(RelazioneAppoggioLegno(rtf, d, r)) << c.nome;
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string testo{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(testo.find(c.cordoni == 2 ? "ogni ala sulla sede con due cordoni (la sede, larga 216 mm, sporge oltre "
+                                              "le ali)"
+                                            : "ogni ala sulla sede con il solo cordone interno (la sede, larga 136 "
+                                              "mm, a filo delle facce esterne delle ali)"),
+                  std::string::npos)
+            << c.nome;
         EXPECT_TRUE(std::none_of(p.Acciaio.NonComputate.begin(), p.Acciaio.NonComputate.end(),
                                  [](const auto& x) { return x.find("saldature") != std::string::npos; }))
             << c.nome;
