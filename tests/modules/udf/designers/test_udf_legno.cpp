@@ -945,6 +945,14 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
                                  [](const auto& x) { return x.find("saldature") != std::string::npos; }))
             << c.nome;
     }
+    // The bearing's limit for a = 3 on one line a flap (23.29 kN): the line at fw,Rd.
+    {
+        auto lim = a;
+        lim.N = 23290.17;
+        const auto r = VerificaAppoggioLegno(lim);
+        EXPECT_DOUBLE_EQ(r.GolaSaldature, 3);
+        EXPECT_NEAR(r.fwEdSaldature, r.fwRdSaldature, 1e-3);
+    }
     // A steel whose fu the check does not know: not sized, named by the
     // bill, and the shoe does not pass on the checks it made.
     auto x = s;

@@ -72,7 +72,7 @@ atteso("scarpa 700 kN: fw,Ed (N/mm)", f, 2011.4943, 1e-4)
 atteso("scarpa 700 kN: gola", gola(f), 5)
 # The seat's single line governs these shoes: on the back plate 44.27,
 # 799.46, 1395.72 N/mm.
-atteso("scarpa 20 kN: piastra d'attacco", scarpa(20e3, 5e3, 2), 44.2708, 1e-4)
+assert abs(scarpa(20e3, 5e3, 2) - 44.2708) < 1e-4
 
 # Lever 150: 95 clear of the back plate, flaps 95 + 84 + 60 + 20 = 259
 # long; the back plate's lines govern, as they did before the seat's
@@ -81,7 +81,7 @@ ala150 = max(150 - 110 / 2 + 110, 95 + 84 + 60 + 20)
 atteso("leva 150: ala", ala150, 259)
 f = scarpa(100e3, 5e3, 1, 150, ala150)
 atteso("scarpa leva 150: fw,Ed (N/mm)", f, 409.3101, 1e-4)
-atteso("scarpa leva 150: sede", 50e3 / ala150, 193.0502, 1e-4)
+assert abs(50e3 / ala150 - 193.0502) < 1e-4 and 50e3 / ala150 < f
 atteso("scarpa leva 150: gola", gola(f), 3)
 
 f = appoggio(0, 0)
@@ -94,8 +94,9 @@ atteso("appoggio N 10 kN, Vsu 5 kN: gola", gola(f), 3)
 # The bearing's N a throat of 3 holds with one line a flap: 2 fw,Rd /
 # sqrt((1/l)^2 + (3h/l^2)^2).
 Nlim = 2 * 3 * fvw / math.hypot(1 / l, (h / 2) / (l * l / 6))
-atteso("appoggio: N limite a = 3 (N)", Nlim, 23290.18, 0.01)
-atteso("appoggio: N limite a due righe (N)", 2 * Nlim, 46580.36, 0.01)
+atteso("appoggio: N limite a = 3 (N)", Nlim, 23290.17, 0.01)
+# (46.58 kN with two lines a flap, as the flush seat was counted before.)
+assert abs(2 * Nlim - 46580.36) < 0.01
 f = appoggio(23e3, 0)
 atteso("appoggio N 23 kN: fw,Ed (N/mm)", f, 692.2376, 1e-4)
 atteso("appoggio N 23 kN: gola", gola(f), 3)
