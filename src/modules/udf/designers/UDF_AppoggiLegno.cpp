@@ -140,6 +140,14 @@ std::vector<double> QuoteBulloniFissaggio(const TDatiAppoggioLegno& d)
     return q;
 }
 
+double LarghezzaSedeAppoggio(const TDatiAppoggioLegno& d, const TAppoggioLegno& r)
+{
+    const double aFilo = d.b + 2 * d.tPiastra;
+    if (!d.Scarpa && d.ConPiastraCls && r.PiastraCls.Progettato)
+        return std::max(r.PiastraCls.B, aFilo);
+    return aFilo;
+}
+
 void SaldatureAppoggioLegno(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
 {
     // fu and βw of the grade (EN 10025-2 for t <= 40 mm; Table 4.1).
@@ -169,26 +177,41 @@ void SaldatureAppoggioLegno(const TDatiAppoggioLegno& d, TAppoggioLegno& r)
     const double a1 = d.ConBulloni && u.PerRiga > 1 ? u.Distanze.a1 : 0;
     const double ultimo = d.ConBulloni ? gioco + u.Distanze.a3t + (u.PerRiga - 1) * a1 + u.E1Piastra : 0;
     const double ala = std::max(gioco + d.l, ultimo);
-    double f = 0;
-    if (d.Scarpa) {
-        // Two lines of h on the back plate: the shear along them, N across
-        // and the moment's extreme fibre.
-        const double h = d.h;
-        f = std::hypot(V / (2 * h), N / (2 * h) + V * d.Leva / (h * h / 3));
-        f = std::max(f, V / (2 * ala));
-        r.LSaldatureAttacco = 2 * 2 * h;
-        r.LSaldatureSede = 2 * 2 * ala;
-        r.LSaldatureSedeAttacco = 2 * (d.b + 2 * t);
-    } else {
+    // The most loaded line's force with k lines of each flap on the seat.
+    const auto forza = [&](int k) {
+        if (d.Scarpa) {
+            // Two lines of h on the back plate: the shear along them, N
+            // across and the moment's extreme fibre; the shear along the
+            // seat's.
+            const double h = d.h;
+            return std::max(std::hypot(V / (2 * h), N / (2 * h) + V * d.Leva / (h * h / 3)), V / (k * ala));
+        }
         // On the seat over the contact: N along, the uplift and N's moment
-        // at the member's mid-depth across.
+        // at the member's mid-depth across (k lines' modulus k l² / 6).
         const double l = d.l;
-        f = std::hypot(N / (2 * l), std::max(d.Vsu, 0.0) / 2 / (2 * l) + N * d.h / 2 / (l * l / 3));
-        r.LSaldatureSede = 2 * 2 * l;
-    }
+        return std::hypot(N / (k * l), std::max(d.Vsu, 0.0) / 2 / (k * l) + N * d.h / 2 / (k * l * l / 6));
+    };
     const double fvw = ResistenzaSaldaturaUnitaria(g->fu, g->betaW);
     const double massimo = std::floor(0.7 * t + 1e-9);
-    const double a = std::min(std::max(3.0, std::ceil(f / fvw - 1e-9)), std::max(massimo, 3.0));
+    const auto gola = [&](double f) {
+        return std::min(std::max(3.0, std::ceil(f / fvw - 1e-9)), std::max(massimo, 3.0));
+    };
+    // A flap's outer fillet on the seat needs the seat beyond the flap's
+    // outer face by its leg; on a seat cut flush with it the corner is not
+    // there and the inner line carries the flap alone.
+    const double sbalzo = (LarghezzaSedeAppoggio(d, r) - d.b - 2 * t) / 2;
+    int k = 2;
+    double f = forza(2);
+    if (sbalzo + 1e-9 < gola(f) * std::sqrt(2.0))
+        k = 1, f = forza(1);
+    const double a = gola(f);
+    r.CordoniAlaSede = k;
+    if (d.Scarpa) {
+        r.LSaldatureAttacco = 2 * 2 * d.h;
+        r.LSaldatureSede = 2 * k * ala;
+        r.LSaldatureSedeAttacco = 2 * (d.b + 2 * t);
+    } else
+        r.LSaldatureSede = 2 * k * d.l;
     r.GolaSaldature = a;
     r.fwEdSaldature = f;
     r.fwRdSaldature = a * fvw;

@@ -39,12 +39,15 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
     const double x0 = d.Scarpa ? t : 0.0;
     const double sup = 120; // the support drawn cut, this far from the seat
     const double sezione = b + 2 * t;
+    // A seat wider than the flaps' outline (a bearing's plate on concrete)
+    // reaches this far past each flap's outer face.
+    const double sbalzo = std::max(0.0, (LarghezzaSedeAppoggio(d, p) - sezione) / 2);
     const double spazio = 200; // between the two views, for the chains
     const double mx = d.Scarpa ? sup + 60 : 80, my = t + (d.Scarpa ? 120 : sup + 60), ht = 12.5;
     // The fillets as the checks sized them, named in the legend.
     const bool saldate = p.GolaSaldature > 0;
     // (The section's symbol of its fillets reaches out to its right.)
-    const double larghezza = mx + x0 + lungo + spazio + sezione + 120 + (saldate ? 40 : 0),
+    const double larghezza = mx + x0 + lungo + spazio + sezione + 2 * sbalzo + 120 + (saldate ? 40 : 0),
                  altezza = my + h + 160 + (saldate ? 30 : 0);
 
     vantor::TImpaginato imp;
@@ -120,18 +123,21 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
         Catena({0, h}, false, x0 + lungo + 40);
     // Section across the member at the seat: the member between the two
     // flaps on the seat, the bolts' axes across.
-    const double xs = x0 + lungo + spazio;
+    const double xs = x0 + lungo + spazio + sbalzo;
     Rett(xs + t, 0, xs + t + b, h, "LEGNO");
     Rett(xs, 0, xs + t, h, "PIASTRA");
     Rett(xs + t + b, 0, xs + sezione, h, "PIASTRA");
-    Rett(xs, -t, xs + sezione, 0, "PIASTRA");
+    Rett(xs - sbalzo, -t, xs + sezione + sbalzo, 0, "PIASTRA");
     if (bulloni)
         for (int j = 0; j < u.Righe; ++j) {
             const auto a = P(xs - 15, u.Distanze.a4c + j * a2), e = P(xs + sezione + 15, u.Distanze.a4c + j * a2);
             imp.LineaS(a.X, a.Y, e.X, e.Y, "CONNETTORI");
         }
-    Catena({xs, xs + t, xs + t + b, xs + sezione}, true, -t - 50);
-    Catena({-t, 0, h}, false, xs + sezione + 40);
+    if (sbalzo > 0)
+        Catena({xs - sbalzo, xs, xs + t, xs + t + b, xs + sezione, xs + sezione + sbalzo}, true, -t - 50);
+    else
+        Catena({xs, xs + t, xs + t + b, xs + sezione}, true, -t - 50);
+    Catena({-t, 0, h}, false, xs + sezione + sbalzo + 40);
     if (saldate) {
         // The fillets as the checks sized them, leg z = a √2: in section
         // solid in the corners they fill, in the side view the bands they
@@ -151,7 +157,8 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
             imp.LineaS(u.X, u.Y, v.X, v.Y, "SALDATURE");
         };
         const std::string gola = "a" + MmFoglio(a);
-        const auto Simbolo = [&](double xp, double yp, double xk, double yk, double verso) {
+        // One fillet only: its triangle under the line, on the arrow's side.
+        const auto Simbolo = [&](double xp, double yp, double xk, double yk, double verso, bool dueLati = true) {
             // The arrow's head at the joint, two strokes 12 long at 15
             // degrees either side of the line.
             const double lx = xk - xp, ly = yk - yp, l = std::hypot(lx, ly), ux = lx / l, uy = ly / l;
@@ -163,20 +170,27 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
             // The triangle's upright leg on its left, above and below.
             const double xs0 = xk + verso * 45 - 5;
             for (const double lato : {1.0, -1.0}) {
+                if (!dueLati && lato > 0)
+                    continue;
                 Linea(xs0, yk, xs0, yk + lato * 10);
                 Linea(xs0, yk + lato * 10, xs0 + 10, yk);
                 T(gola, xs0 - 20, yk + lato * 12);
             }
         };
-        // Each flap on the seat, in section: the inner corners filled, the
-        // outer edges where the flap stands flush on the seat's side.
+        // Each flap on the seat, in section: the inner corners filled; the
+        // outer ones only where the seat reaches past the flap (flush with
+        // it there is no corner for a fillet, nor does the check count one).
         for (const double xf : {xs + t, xs + t + b}) {
             const double dentro = xf == xs + t ? 1.0 : -1.0;
             Piena({{xf, 0}, {xf + dentro * z, 0}, {xf, z}});
         }
-        Piena({{xs, z}, {xs - z, 0}, {xs, -std::min(z, t)}});
-        Piena({{xs + sezione, z}, {xs + sezione + z, 0}, {xs + sezione, -std::min(z, t)}});
-        Simbolo(xs + sezione + z / 2, 0, xs + sezione + 40, -t - 95, 1);
+        const bool esterni = p.CordoniAlaSede >= 2;
+        if (esterni) {
+            Piena({{xs, z}, {xs - z, 0}, {xs, 0}});
+            Piena({{xs + sezione, z}, {xs + sezione + z, 0}, {xs + sezione, 0}});
+            Simbolo(xs + sezione + z / 3, z / 3, xs + sezione + sbalzo + 40, -t - 95, 1);
+        } else
+            Simbolo(xs + t + b - z / 3, z / 3, xs + sezione + 40, -t - 95, 1, false);
         // In the side view the flap's fillet on the seat along it.
         const double fine = d.Scarpa ? x0 + ala : l;
         Rett(x0, 0, fine, z, "SALDATURE");
@@ -200,7 +214,10 @@ std::vector<std::filesystem::path> DisegnaAppoggioLegno(const std::filesystem::p
               : std::string("Ali senza bulloni (nessuna forza per essi)"),
       larghezza / 2 - mx, h + 95);
     if (saldate)
-        T("Saldature: cordoni d'angolo a = " + MmFoglio(p.GolaSaldature) + " mm sui due lati di ogni bordo unito",
+        T("Saldature: cordoni d'angolo a = " + MmFoglio(p.GolaSaldature) + " mm" +
+              (p.CordoniAlaSede >= 2 ? std::string(" sui due lati di ogni bordo unito")
+                                     : std::string(d.Scarpa ? " sui due lati, " : ", ") +
+                                           "le ali sulla sede solo all'interno"),
           larghezza / 2 - mx, h + 155);
     T("Sezione", xs + sezione / 2, h + 40);
     if (d.Scarpa && d.ConFissaggio && p.Fissaggio.Progettato) {

@@ -1537,6 +1537,16 @@ bool RelazioneAppoggioLegno(const std::filesystem::path& file, const TDatiAppogg
                  " kN per tirafondo; tirafondo più teso " + F(b.Ft / 1e3) + " kN, taglio " + F(b.Fv / 1e3) +
                  " kN (nessun attrito contato)");
     }
+    // Which fillets the flaps have on the seat: the reader checks the
+    // line's force on them.
+    if (p.GolaSaldature > 0)
+        Riga("Saldature d'angolo a = " + Mm(p.GolaSaldature) + " mm: " +
+             (p.CordoniAlaSede >= 2
+                  ? "ogni ala sulla sede con due cordoni (la sede, larga " + Mm(LarghezzaSedeAppoggio(d, p)) +
+                        " mm, sporge oltre le ali)"
+                  : "ogni ala sulla sede con il solo cordone interno (la sede, larga " +
+                        Mm(LarghezzaSedeAppoggio(d, p)) + " mm, a filo delle facce esterne delle ali)") +
+             ", riga più sollecitata fw,Ed = " + F(p.fwEdSaldature, 1) + " N/mm");
     Verifiche(p, p.Mancante.empty() ? "UNIONE VERIFICATA" : VerificataInParte(p.Mancante));
     return true;
 }

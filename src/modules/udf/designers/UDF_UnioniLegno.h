@@ -711,22 +711,31 @@ struct TAppoggioLegno : TEsitoProgetto {
     // shoe's). Throat 0: not sized (a steel whose fu is not known).
     double GolaSaldature = 0, fwEdSaldature = 0, fwRdSaldature = 0;
     double LSaldatureAttacco = 0, LSaldatureSede = 0, LSaldatureSedeAttacco = 0;
+    // The fillets of each flap on the seat: 2 where the seat reaches past
+    // the flap's outer face by the fillet's leg, else the inner one alone.
+    int CordoniAlaSede = 0;
     // What the checks leave to the engineer (the fixing to the support);
     // empty when nothing.
     std::string Mancante;
     bool VerificatoInParte() const { return Verificato() && !Mancante.empty(); }
 };
 TAppoggioLegno VerificaAppoggioLegno(const TDatiAppoggioLegno& d);
-// The fillets of a shoe or bearing, two along each joined edge (EN
-// 1993-1-8 4.5.3.3, the simplified method, fvw,d = fu / (sqrt 3 βw γM2) of
-// the plates' steel, S235, S275 or S355): each flap takes half the
-// larger of V and Vsu and half of N; a shoe's flap on the back plate over
-// its depth h, under that shear along it, N's half across it and the
-// moment of the shear about Leva (the two lines' elastic modulus h²/3); a
-// flap on the seat over the seat's length along the member, a shoe's
-// under the shear, a bearing's under N along it, the uplift across it and
-// N's moment at half the member's depth; the seat on the back plate as
-// the flaps on it. The throat the most loaded line needs in whole mm, at
+// The seat's width across the member: a bearing's seat anchored to
+// concrete is the plate designed for it (its B); every other seat is cut
+// as wide as the flaps' outer faces, b + 2 t.
+double LarghezzaSedeAppoggio(const TDatiAppoggioLegno& d, const TAppoggioLegno& r);
+// The fillets of a shoe or bearing (EN 1993-1-8 4.5.3.3, the simplified
+// method, fvw,d = fu / (sqrt 3 βw γM2) of the plates' steel, S235, S275 or
+// S355): each flap takes half the larger of V and Vsu and half of N; a
+// shoe's flap on the back plate over its depth h, two lines, under that
+// shear along it, N's half across it and the moment of the shear about
+// Leva (the two lines' elastic modulus h²/3); a flap on the seat over the
+// seat's length along the member, a shoe's under the shear, a bearing's
+// under N along it, the uplift across it and N's moment at half the
+// member's depth, on two lines only where the seat reaches past the
+// flap's outer face by the fillet's leg a √2 (a seat as wide as the flaps'
+// outline leaves the outer corner flush: the inner line alone, modulus
+// l²/6); the seat on the back plate as the flaps on it. The throat the most loaded line needs in whole mm, at
 // least 3 (4.5.2), at most 0.7 of the plate (a larger one fails). Of
 // another steel the fillets are not sized and their check is named as not
 // made: the shoe or bearing does not pass.

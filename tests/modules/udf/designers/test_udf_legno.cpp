@@ -857,7 +857,10 @@ TEST(UdfLegno, Disegno)
 // The shoe's and the bearing's own fillets sized by their checks: the
 // most loaded line's force per mm, the throat in whole mm from 3 to 0.7 t
 // (a larger need fails), and the bill's lengths
-// (riferimenti/saldature_scarpa_legno.py).
+// (riferimenti/saldature_scarpa_legno.py). A seat as wide as the flaps'
+// outline holds one fillet a flap (the outer corner is flush): the line
+// carries the flap alone, a bearing of l 110, h 240 holding a = 3 up to
+// N 23.29 kN; a plate on concrete reaching past the flaps takes both.
 TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
 {
     TDatiAppoggioLegno s;
@@ -874,46 +877,83 @@ TEST(UdfLegno, SaldatureDellaScarpaEDellAppoggio)
     TDatiAppoggioLegno a = s;
     a.Scarpa = false, a.ConBulloni = false, a.N = 0;
     a.Supporto = TSupportoAppoggio::LegnoColonna, a.fkSupporto = 24, a.GammaMSupporto = 1.45;
+    // The bearing's seat a plate anchored on a concrete column's head
+    // (M12 anchors come out: 216 wide, 40 past each flap).
+    TDatiAppoggioLegno ac = a;
+    ac.Supporto = TSupportoAppoggio::Calcestruzzo, ac.fkSupporto = 25, ac.GammaMSupporto = 1.5;
+    ac.ConPiastraCls = true;
+    ac.PiastraCls.Appoggio = ac.PiastraCls.AiLati = ac.PiastraCls.Bicchiere = true;
+    ac.PiastraCls.fck = 25, ac.PiastraCls.Bs = ac.PiastraCls.Ls = 800, ac.PiastraCls.hSupporto = 700;
     const struct {
         const char* nome;
-        bool scarpa;
-        double V, N, Vsu, fwEd, gola, fwRd;
+        const TDatiAppoggioLegno& dati;
+        double V, N, Vsu, leva, fwEd, gola, fwRd;
         bool regge;
-    } casi[] = {{"scarpa 20 kN", true, 20e3, 5e3, 0, 44.2708, 3, 700.9712, true},
-                {"scarpa 400 kN", true, 400e3, 5e3, 0, 799.4580, 4, 934.6282, true},
-                {"scarpa 700 kN", true, 700e3, 5e3, 0, 1395.7192, 5, 1168.2853, false},
-                {"appoggio senza forze", false, 20e3, 0, 0, 0, 3, 700.9712, true},
-                {"appoggio N 10 kN, Vsu 5 kN", false, 20e3, 10e3, 5e3, 161.7288, 3, 700.9712, true}};
+        int cordoni;
+        double lunghezza, ala;
+    } casi[] = {{"scarpa 20 kN", s, 20e3, 5e3, 0, 65, 57.4713, 3, 700.9712, true, 1, 1580, 174},
+                {"scarpa 400 kN", s, 400e3, 5e3, 0, 65, 1149.4253, 5, 1168.2853, true, 1, 1580, 174},
+                {"scarpa 700 kN", s, 700e3, 5e3, 0, 65, 2011.4943, 5, 1168.2853, false, 1, 1580, 174},
+                // The back plate's lines govern: as before.
+                {"scarpa leva 150", s, 100e3, 5e3, 0, 150, 409.3101, 3, 700.9712, true, 1, 1750, 259},
+                {"appoggio senza forze", a, 20e3, 0, 0, 65, 0, 3, 700.9712, true, 1, 220, 110},
+                {"appoggio N 10 kN, Vsu 5 kN", a, 20e3, 10e3, 5e3, 65, 323.4576, 3, 700.9712, true, 1, 220, 110},
+                {"appoggio N 23 kN", a, 20e3, 23e3, 0, 65, 692.2376, 3, 700.9712, true, 1, 220, 110},
+                {"appoggio N 23,5 kN", a, 20e3, 23.5e3, 0, 65, 707.2862, 4, 934.6282, true, 1, 220, 110},
+                {"appoggio sul calcestruzzo N 23,5 kN", ac, 20e3, 23.5e3, 0, 65, 353.6431, 3, 700.9712, true, 2, 220,
+                 110}};
     for (const auto& c : casi) {
-        auto d = c.scarpa ? s : a;
-        d.V = c.V, d.N = c.N, d.Vsu = c.Vsu;
+        auto d = c.dati;
+        d.V = c.V, d.N = c.N, d.Vsu = c.Vsu, d.Leva = c.leva;
         const auto r = VerificaAppoggioLegno(d);
         ASSERT_TRUE(r.Progettato) << c.nome << " " << r.Messaggio;
         EXPECT_NEAR(r.fwEdSaldature, c.fwEd, 1e-4) << c.nome;
         EXPECT_DOUBLE_EQ(r.GolaSaldature, c.gola) << c.nome;
         EXPECT_NEAR(r.fwRdSaldature, c.fwRd, 1e-4) << c.nome;
+        EXPECT_EQ(r.CordoniAlaSede, c.cordoni) << c.nome;
+        EXPECT_DOUBLE_EQ(LarghezzaSedeAppoggio(d, r), d.ConPiastraCls ? 216 : 136) << c.nome;
         const auto v = std::find_if(r.Verifiche.begin(), r.Verifiche.end(),
                                     [](const auto& x) { return x.Nome.rfind("Saldature d'angolo", 0) == 0; });
         ASSERT_NE(v, r.Verifiche.end()) << c.nome;
-        EXPECT_EQ(v->Nome, std::string("Saldature d'angolo ") + (c.scarpa ? "della scarpa" : "dell'appoggio") +
+        EXPECT_EQ(v->Nome, std::string("Saldature d'angolo ") + (d.Scarpa ? "della scarpa" : "dell'appoggio") +
                                " (a = " + MmFoglio(c.gola) + " mm)");
         EXPECT_EQ(v->Soddisfatta(), c.regge) << c.nome;
         if (!c.regge)
             EXPECT_FALSE(r.Verificato()) << c.nome;
-        // The bill's fillets: one throat over every joined edge.
+        // The bill's fillets: one throat over every fillet the check
+        // counts (those of the flaps on a plate on concrete are the
+        // plate's, as it bills them).
         TPartiUnioneLegno p;
         PartiAppoggioLegno(d, r, p);
         ASSERT_EQ(p.Acciaio.Saldature.size(), 1u) << c.nome;
-        EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Gola, c.gola) << c.nome;
-        EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Lunghezza, c.scarpa ? 1928 : 440) << c.nome;
+        EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Gola, d.ConPiastraCls ? d.PiastraCls.Gola : c.gola) << c.nome;
+        EXPECT_DOUBLE_EQ(p.Acciaio.Saldature[0].Lunghezza, c.lunghezza) << c.nome;
         // The flaps the fillets run along: 174 long in the shoe.
-        if (c.scarpa) {
-            ASSERT_FALSE(p.Acciaio.Piastre.empty());
-            EXPECT_DOUBLE_EQ(p.Acciaio.Piastre[0].Larghezza(), 174) << p.Acciaio.Piastre[0].Nome;
-        }
+        ASSERT_FALSE(p.Acciaio.Piastre.empty());
+        EXPECT_DOUBLE_EQ(p.Acciaio.Piastre[0].Larghezza(), c.ala) << p.Acciaio.Piastre[0].Nome;
+        // The report says which fillets the flaps have on the seat.
+        const fs::path rtf = fs::path(MOVRA_TEST_TMP) / "udf_saldature_appoggio.rtf";
+        fs::create_directories(rtf.parent_path());
+        ASSERT_TRUE(RelazioneAppoggioLegno(rtf, d, r)) << c.nome;
+        std::ifstream in(rtf, std::ios::binary);
+        const std::string testo{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(testo.find(c.cordoni == 2 ? "ogni ala sulla sede con due cordoni (la sede, larga 216 mm, sporge oltre "
+                                              "le ali)"
+                                            : "ogni ala sulla sede con il solo cordone interno (la sede, larga 136 "
+                                              "mm, a filo delle facce esterne delle ali)"),
+                  std::string::npos)
+            << c.nome;
         EXPECT_TRUE(std::none_of(p.Acciaio.NonComputate.begin(), p.Acciaio.NonComputate.end(),
                                  [](const auto& x) { return x.find("saldature") != std::string::npos; }))
             << c.nome;
+    }
+    // The bearing's limit for a = 3 on one line a flap (23.29 kN): the line at fw,Rd.
+    {
+        auto lim = a;
+        lim.N = 23290.17;
+        const auto r = VerificaAppoggioLegno(lim);
+        EXPECT_DOUBLE_EQ(r.GolaSaldature, 3);
+        EXPECT_NEAR(r.fwEdSaldature, r.fwRdSaldature, 1e-3);
     }
     // A steel whose fu the check does not know: not sized, named by the
     // bill, and the shoe does not pass on the checks it made.
@@ -959,21 +999,33 @@ TEST(UdfLegno, DisegnoScarpaEAppoggio)
     TDatiAppoggioLegno a = s;
     a.Scarpa = false, a.ConBulloni = false, a.N = 0;
     a.Supporto = TSupportoAppoggio::LegnoColonna, a.fkSupporto = 24, a.GammaMSupporto = 1.45;
+    // A bearing whose seat is a plate on a concrete column's head, 216
+    // wide: 40 past each flap.
+    TDatiAppoggioLegno ac = a;
+    ac.Supporto = TSupportoAppoggio::Calcestruzzo, ac.fkSupporto = 25, ac.GammaMSupporto = 1.5;
+    ac.ConPiastraCls = true;
+    ac.PiastraCls.Appoggio = ac.PiastraCls.AiLati = ac.PiastraCls.Bicchiere = true;
+    ac.PiastraCls.fck = 25, ac.PiastraCls.Bs = ac.PiastraCls.Ls = 800, ac.PiastraCls.hSupporto = 700;
     const struct {
         const char* nome;
         TDatiAppoggioLegno dati;
         size_t fori;
         // The fillets drawn solid in their corners (the flaps on the seat in
-        // section; a shoe's seat under its back plate too) and the throat
-        // on each side of each joint's symbol (ISO 2553: a shoe's flaps on
-        // the seat, flaps and seat on the back plate; a bearing's flaps).
+        // section, the outer ones only on a seat reaching past the flaps; a
+        // shoe's seat under its back plate too) and the throat on each
+        // side of each joint's symbol (ISO 2553: a shoe's flaps on the seat
+        // one side, flaps and seat on the back plate both; a bearing's
+        // flaps one side, both on the wider plate).
         size_t cordoni, gole;
         std::vector<std::string> quote;
     } casi[] = {
-        {"Scarpa", s, 2, 5, 6,
+        {"Scarpa", s, 2, 3, 5,
          {"10", "110", "84", "60", "20", "120", "8", "240",
-          "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
-        {"Appoggio", a, 0, 4, 2, {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
+          "Saldature: cordoni d'angolo a = 3 mm sui due lati, le ali sulla sede solo all'interno"}},
+        {"Appoggio", a, 0, 2, 1,
+         {"110", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm, le ali sulla sede solo all'interno"}},
+        {"AppoggioCls", ac, 0, 4, 2,
+         {"110", "40", "120", "8", "240", "Saldature: cordoni d'angolo a = 3 mm sui due lati di ogni bordo unito"}},
     };
     for (const auto& c : casi) {
         const auto r = VerificaAppoggioLegno(c.dati);
