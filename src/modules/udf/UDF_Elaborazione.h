@@ -159,6 +159,14 @@ struct TForzePassoUnione {
     };
     std::array<TColonna, 2> Colonna{};
     double MAltraMax = 0, MAltraMin = 0;
+    // A braced base's braces by the record's places 1 to 4: the step's
+    // elevation, axial force's extremes and end shear's size, as the record
+    // keeps them (`Presente` false: no brace of the joint in that place).
+    struct TControvento {
+        bool Presente = false;
+        double Alzo = 0, Nmax = 0, Nmin = 0, V = 0;
+    };
+    std::array<TControvento, 4> Controventi{};
 };
 progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
                                                    double FCBulloni, vantor::TNormativa Norma);
