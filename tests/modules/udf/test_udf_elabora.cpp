@@ -35,6 +35,7 @@
 #include <limits>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -3636,7 +3637,7 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
 // brace's bolts in shear 0.6643 at A, over FC 1.35 0.8968 (the row's then),
 // 1.0629 at B; the plate's shear 85.505 kN at A, 136.808 kN at B, its
 // uplift none at A, 25.877 kN at B (0.2287). At the node the step's members
-// give the same row, computed. A connection the design would not make again, or
+// give the same row, computed, also from a selection of the step's own. A connection the design would not make again, or
 // a step without the brace's forces, is not computed.
 TEST(UdfElabora, BaseControventataSalvataVerificataAiPassi)
 {
@@ -3723,6 +3724,15 @@ TEST(UdfElabora, BaseControventataSalvataVerificataAiPassi)
     EXPECT_TRUE(e.Unioni[0].Calcolata) << e.Unioni[0].Motivo;
     EXPECT_TRUE(e.Calcolata());
     EXPECT_DOUBLE_EQ(e.Rapporto(), VerificaUnioneTMPasso(rec, passo(40000), 1, vantor::TNormativa::DM2018).Rapporto);
+    // The run's road: the step's selection on its own, the joint model's
+    // left as it was (here emptied): the base's column read from the step's.
+    const auto sel = std::make_unique<TUdf_Dati_SelezElementi>(d.Selez);
+    d.Selez = {};
+    const TUdf_Dati& modello = d;
+    const auto r = VerificaUnioniNodoPGA(modello, *sel, n, 1, vantor::TNormativa::DM2018, 0.8, nan, nan);
+    ASSERT_EQ(r.Unioni.size(), 1u);
+    EXPECT_TRUE(r.Unioni[0].Calcolata) << r.Unioni[0].Motivo;
+    EXPECT_DOUBLE_EQ(r.Rapporto(), e.Rapporto());
 
     // Not computed: bolts the design would not choose, a step without the
     // brace.
