@@ -147,3 +147,9 @@ for passo, pull, FC in (("A", 250e3, 1.0), ("A, FC 1.35", 250e3, 1.35), ("B", 40
     print(f"step {passo}: bolts {bulloni:.4f}, net section {netta:.4f}, uplift {sollevamento5 / 1e3:.3f} kN")
 atteso("sollevamento al passo B", (400e3 * sa - 350e3) / 1e3, 25.877, 5e-4)
 atteso("sollevamento / resistenza al passo B", (400e3 * sa - 350e3) / FT2, 0.2287, 5e-4)
+
+# The connection alone (designers' test): 400 kN of pull and 3 kN of end
+# shear on the 4 bolts, each bolt's shear the two shares together; the
+# bolts' shear resistance over FC 1.35.
+atteso("bullone a 400 kN con il taglio d'estremita", math.hypot(400e3 / nb, 3e3 / nb), 100002.8125, 1e-3)
+atteso("FvRd su FC 1.35", FvRd / 1.35, 69688.89, 0.01)
