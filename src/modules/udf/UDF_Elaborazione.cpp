@@ -469,23 +469,29 @@ bool ControventoAngolare(const R& r, int k, const char* rifiuto, pr::TDatiContro
 // record keeps. False when it cannot be designed; a brace of another shape,
 // or a record without the bracing's sections, is left undesigned (the base
 // then "verificato in parte").
-bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastra, TEsitoUnione& e,
-                              pr::TDatiCollegamentoControventi& d, pr::TCollegamentoControventi& q)
+// The braces' connection's designer data of a braced base on its plate
+// `tPiastra` thick, the braces' forces as `forza` gives them by place (the
+// record's, or a step's), and the places of its braces; false when a brace
+// is no angle whose section the record keeps: no connection of ours.
+template <class F>
+bool DatiCollegamentoControventi(const R& r, const pr::TDatiPiastraBase& b, double tPiastra, F forza,
+                                 pr::TDatiCollegamentoControventi& d, std::vector<int>& posti)
 {
     d.fy = b.fy, d.fu = b.fu, d.BetaW = b.BetaW, d.tPiastra = tPiastra, d.tMin = r.Fazzoletto();
     // The braces the base takes run in the plan direction of the column's
     // section angle, the one whose beams come to its flanges: each gusset
     // stands in the web's plane against a flange's face.
     d.Faccia = b.Colonna.h / 2, d.tAla = b.Colonna.tf;
-    std::vector<int> posti;
+    d.Controventi.clear();
+    posti.clear();
     for (int k = 1; k <= 4; ++k) {
         if (!r.ControventoPresente(k))
             continue;
         const auto p = r.ControventoProfilo(k);
         const double t = p.T1 > 0 && p.T2 > 0 ? std::min(p.T1, p.T2) : std::max(p.T1, p.T2);
         if (!r.ConProfiliControventi() || p.FormaProf != 1 || !p.Singolo || p.Sigma <= 0 || t <= 0)
-            return true;
-        const auto cv = r.Controvento(k);
+            return false;
+        const R::TControvento cv = forza(k);
         pr::TDatiControvento c;
         c.Alzo = cv.Alzo, c.Nmax = cv.Nmax * 10, c.Nmin = cv.Nmin * 10, c.V = cv.V * 10;
         c.b = std::max(p.B, p.H), c.h = std::min(p.B, p.H), c.t = t;
@@ -493,7 +499,15 @@ bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastr
         d.Controventi.push_back(c);
         posti.push_back(k);
     }
-    if (posti.empty())
+    return true;
+}
+
+bool CollegamentoControventi(R& r, const pr::TDatiPiastraBase& b, double tPiastra, TEsitoUnione& e,
+                              pr::TDatiCollegamentoControventi& d, pr::TCollegamentoControventi& q)
+{
+    std::vector<int> posti;
+    if (!DatiCollegamentoControventi(r, b, tPiastra, [&](int k) { return r.Controvento(k); }, d, posti) ||
+        posti.empty())
         return true;
     q = pr::ProgettaCollegamentoControventi(d);
     for (const auto& v : q.Verifiche)
@@ -609,6 +623,21 @@ bool FlangiaConControventi(R& r, TEsitoUnione& e, const pr::TDatiFlangia& f, int
     return true;
 }
 
+// The bracing of a base: its force's vertical part adds to the column's
+// axial force (`snMax`, `snMin`, the solver's sense), its horizontal part to
+// the shear `V`, each at its worst whatever the combination (the sum of the
+// sizes bounds the sum). Its end shear square to it: in its vertical plane
+// up or down by cos α, level by at most its whole size (square to that
+// plane all of it).
+void QuotaControvento(const R::TControvento& cv, double& snMax, double& snMin, double& V)
+{
+    const double a = cv.Alzo * std::numbers::pi / 180;
+    const double sv = std::sin(a), ch = std::abs(std::cos(a));
+    snMax += std::max(sv * cv.Nmax, sv * cv.Nmin) + ch * cv.V;
+    snMin += std::min(sv * cv.Nmax, sv * cv.Nmin) - ch * cv.V;
+    V += ch * std::max(std::abs(cv.Nmax), std::abs(cv.Nmin)) + cv.V;
+}
+
 // A base's designer data from its record: the column, the record's forces
 // (with its braces'), the steels, the concrete, the plate's room; false
 // with the reason when the record cannot give them.
@@ -622,23 +651,13 @@ bool DatiPiastraBaseRecord(const R& r, pr::TDatiPiastraBase& b, std::string& msg
     const auto sn = Forza(r, F_SN);
     double snMax = sn.Massimo, snMin = sn.Minimo;
     double V = std::hypot(Forza(r, F_T1).Grandezza(), Forza(r, F_T2).Grandezza());
-    // The bracing of the base: its force's vertical part adds to the
-    // column's, its horizontal part to the shear, each at its worst
-    // whatever the combination (the sum of the sizes bounds the sum).
     for (int k = 1; k <= 4; ++k) {
         if (!r.ControventoPresente(k))
             continue;
         R::TControvento cv;
         if (!ForzeControvento(r, k, cv, msg))
             return false;
-        const double a = cv.Alzo * std::numbers::pi / 180;
-        const double sv = std::sin(a), ch = std::abs(std::cos(a));
-        // Its end shear square to it: in its vertical plane up or down
-        // by cos α, level by at most its whole size (square to that
-        // plane all of it).
-        snMax += std::max(sv * cv.Nmax, sv * cv.Nmin) + ch * cv.V;
-        snMin += std::min(sv * cv.Nmax, sv * cv.Nmin) - ch * cv.V;
-        V += ch * std::max(std::abs(cv.Nmax), std::abs(cv.Nmin)) + cv.V;
+        QuotaControvento(cv, snMax, snMin, V);
     }
     b.N = -snMin * 10;
     b.Nmin = -snMax * 10;
@@ -3257,7 +3276,7 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         return v;
     }
     const bool faccia = FlangiaColonnaFaccia(c) && !FlangeDueFacce(c) && !FlangiaSedia(c) && !FlangiaControvento(c);
-    const bool base = c == 1 || c == 2;
+    const bool base = Base(c);
     if (c != 7 && !faccia && !PiastraAnima(c) && !base) {
         v.Messaggio = "verifica dell'unione esistente ai passi della valutazione non disponibile per questo tipo di "
                       "unione";
@@ -3266,6 +3285,8 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
     std::vector<double> valori{f.Mmax, f.Mmin, f.V, f.VFuori, f.Nmax, f.Nmin, f.MAltraMax, f.MAltraMin, f.VOpposto};
     for (const auto& q : f.Colonna)
         valori.insert(valori.end(), {q.Nmin, q.Nmax, q.M, q.Mdebole, q.V});
+    for (const auto& q : f.Controventi)
+        valori.insert(valori.end(), {q.Alzo, q.Nmax, q.Nmin, q.V});
     for (const double x : valori)
         if (!std::isfinite(x)) {
             v.Messaggio = "sollecitazioni del passo non valide";
@@ -3273,11 +3294,13 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         }
     const double N = std::abs(f.Nmax) >= std::abs(f.Nmin) ? f.Nmax : f.Nmin;
     if (base) {
-        for (int k = 1; k <= 4; ++k)
-            if (rec.ControventoPresente(k)) {
-                v.Messaggio = "Piastra di base con controventi: verifica dell'unione esistente ai passi non disponibile";
-                return v;
-            }
+        if (c != 5)
+            for (int k = 1; k <= 4; ++k)
+                if (rec.ControventoPresente(k)) {
+                    v.Messaggio =
+                        "Piastra di base con controventi: verifica dell'unione esistente ai passi non disponibile";
+                    return v;
+                }
         pr::TDatiPiastraBase b;
         if (!DatiPiastraBaseRecord(rec, b, v.Messaggio))
             return v;
@@ -3292,9 +3315,55 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         // The column's step forces as the design takes the record's: the
         // largest compression for the concrete, the least for the friction
         // and the uplift, the two shears together, the fixed base's moments.
-        b.N = -f.Nmin * 10;
-        b.Nmin = -f.Nmax * 10;
-        b.V = std::hypot(f.V, f.VFuori) * 10;
+        // A braced base's connection as made: each brace's bolts and
+        // fillets as the record keeps them, the gusset's thickness; the
+        // design on the record's own forces gives them again, else they
+        // were not made by this design.
+        pr::TDatiCollegamentoControventi dc;
+        std::vector<pr::TCollegamentoControvento> fatti;
+        std::vector<int> posti;
+        if (c == 5) {
+            if (!DatiCollegamentoControventi(rec, b, rec.Piastra().Esterno,
+                                             [&](int k) { return rec.Controvento(k); }, dc, posti) ||
+                posti.empty()) {
+                v.Messaggio = "Piastra di base con controventi: collegamento dei controventi non progettato, "
+                              "verifica ai passi non disponibile";
+                return v;
+            }
+            const auto q = pr::ProgettaCollegamentoControventi(dc);
+            bool uguale = q.Verificato() && q.Controventi.size() == posti.size() &&
+                          std::abs(q.Spessore - rec.Fazzoletto()) < 0.5;
+            for (std::size_t i = 0; uguale && i < posti.size(); ++i) {
+                const auto s = rec.ControventoCollegamento(posti[i]);
+                const auto& g = q.Controventi[i];
+                uguale = s.Bulloni == g.NumBulloni && s.Diametro == g.Diametro && std::abs(s.Gola - g.a) < 0.05 &&
+                         std::abs(rec.GolaFazzolettoColonna(posti[i]) - g.aColonna) < 0.05;
+                fatti.push_back(g);
+            }
+            if (!uguale) {
+                v.Messaggio = "il collegamento dei controventi salvato non corrisponde al progetto ripetuto sui suoi "
+                              "dati: va ricalcolata";
+                return v;
+            }
+        }
+        // The column's step forces as the design takes the record's: the
+        // largest compression for the concrete, the least for the friction
+        // and the uplift, the two shears together, the fixed base's moments;
+        // a braced base's braces added as the design adds them.
+        double snMax = f.Nmax, snMin = f.Nmin, V = std::hypot(f.V, f.VFuori);
+        for (std::size_t k = 0; c == 5 && k < f.Controventi.size(); ++k) {
+            const auto& q = f.Controventi[k];
+            if (!rec.ControventoPresente(static_cast<int>(k) + 1))
+                continue;
+            if (!q.Presente) {
+                v.Messaggio = "sollecitazioni del passo dei controventi mancanti";
+                return v;
+            }
+            QuotaControvento({q.Alzo, q.Nmax, q.Nmin, q.V}, snMax, snMin, V);
+        }
+        b.N = -snMin * 10;
+        b.Nmin = -snMax * 10;
+        b.V = V * 10;
         if (c == 2) {
             b.M = std::max(std::abs(f.Mmax), std::abs(f.Mmin)) * 1e4;
             b.Mdebole = std::abs(f.Colonna[0].Mdebole) * 1e4;
@@ -3303,7 +3372,29 @@ progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const 
         // strengths over the knowledge level's FC (the design above, which
         // gives the plate as made, kept them at their class).
         b.FCBulloni = FCBulloni;
-        return pr::VerificaPiastraBase(b, rec.Piastra().Esterno, fatta.SaldaturaAla, fatta.SaldaturaAnima);
+        auto piastra = pr::VerificaPiastraBase(b, rec.Piastra().Esterno, fatta.SaldaturaAla, fatta.SaldaturaAnima);
+        if (c != 5 || !piastra.Calcolata)
+            return piastra;
+        // The connection under the step's braces' forces, the gusset's
+        // geometry (the braces' elevation) the record's.
+        std::vector<int> passo;
+        DatiCollegamentoControventi(
+            rec, b, rec.Piastra().Esterno,
+            [&](int k) {
+                const auto& q = f.Controventi[static_cast<std::size_t>(k - 1)];
+                return R::TControvento{rec.Controvento(k).Alzo, q.Nmax, q.Nmin, q.V};
+            },
+            dc, passo);
+        dc.FCBulloni = FCBulloni;
+        auto collegamento = pr::VerificaCollegamentoControventi(dc, rec.Fazzoletto(), fatti);
+        if (!collegamento.Calcolata)
+            return collegamento;
+        // Every check of both parts; the joint's ratio the larger.
+        if (collegamento.Rapporto > piastra.Rapporto)
+            piastra.Rapporto = collegamento.Rapporto, piastra.Governante = collegamento.Governante;
+        piastra.Verifiche.insert(piastra.Verifiche.end(), collegamento.Verifiche.begin(),
+                                 collegamento.Verifiche.end());
+        return piastra;
     }
     if (PiastraAnima(c)) {
         if (std::max(std::abs(f.Mmax), std::abs(f.Mmin)) > kMomentoPiastraAnima) {
@@ -3456,18 +3547,40 @@ TForzePassoUnione ForzePassoUnioneTM(const TUdf_Dati& d, const TUdf_Dati_SelezEl
         misto2.M12 = a.Soll.n.M12, misto2.T12 = a.Soll.n.T12;
         return std::array<TUdf_Dati_SollUdf, 4>{a.Soll.n, a.Soll.p, misto1, misto2};
     };
-    if (caso == 1 || caso == 2) {
+    if (caso == 1 || caso == 2 || caso == 5) {
         // A base: its column's least and greatest axial force, the sizes of
         // its shears (V, VFuori) and moments (Mmax, the weak axis's in the
-        // first column's block).
+        // first column's block); a braced one's braces as the design takes
+        // them into the record. The members as the step's selection holds
+        // them, never the joint model's own.
         const TUdf_Dati_SelezElemento_Asta* col = nullptr;
-        for (int i = 1; i <= d.Selez.Pil.Num && !col; ++i)
-            if (u.Pilastri[1].Num > 0 && d.Selez.Pil.Elem[i].Num == u.Pilastri[1].Num)
-                col = &d.Selez.Pil.Elem[i];
+        for (int i = 1; i <= Selez.Pil.Num && !col; ++i)
+            if (u.Pilastri[1].Num > 0 && Selez.Pil.Elem[i].Num == u.Pilastri[1].Num)
+                col = &Selez.Pil.Elem[i];
         if (!col) {
             f.V = nan;
             return f;
         }
+        if (caso == 5)
+            for (int k = 1; k <= 4; ++k) {
+                if (!rec.ControventoPresente(k))
+                    continue;
+                const TUdf_Dati_SelezElemento_Asta* b = nullptr;
+                for (int i = 1; i <= Selez.Ctv.Num && !b; ++i)
+                    if (u.Ctv[k].Num > 0 && Selez.Ctv.Elem[i].Num == u.Ctv[k].Num)
+                        b = &Selez.Ctv.Elem[i];
+                if (!b) {
+                    // The joint's brace no longer at the node.
+                    f.V = nan;
+                    return f;
+                }
+                auto& c = f.Controventi[static_cast<std::size_t>(k - 1)];
+                c.Presente = true;
+                c.Alzo = b->Alzo;
+                c.Nmax = std::max(b->Soll.p.N, b->Soll.n.N), c.Nmin = std::min(b->Soll.p.N, b->Soll.n.N);
+                c.V = std::hypot(std::max(std::abs(b->Soll.p.T12), std::abs(b->Soll.n.T12)),
+                                 std::max(std::abs(b->Soll.p.T13), std::abs(b->Soll.n.T13)));
+            }
         bool primo = true;
         for (const auto& q : tutte(*col)) {
             const auto g = d.ConverteSollecitazioniOLD(*col, q);

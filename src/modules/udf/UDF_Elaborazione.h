@@ -148,9 +148,15 @@ bool RiprogettaUnioneTM(const TDatiUdfTM& rec, TEsitoUnione& e, std::string& mot
 // its design on the record's forces gives them, its anchors' steel over
 // `FCBulloni` as the bolts', every check computed (a
 // fillet that design did not make, or the concrete without the anchors'
-// embedment, under a force: not computed). Not computed, with the reason:
-// any other kind (two plates on the web, a seat angle, braces' gussets, a
-// braced base), a column stiffened or plated by its design (its
+// embedment, under a force: not computed); a braced base (05) the same with
+// its braces' step forces (`Controventi`) added as its design adds them, and
+// its braces' connection as stored (the gusset, each brace's bolts and the
+// fillets' throats, the bolts over FC) checked under them, both parts'
+// checks in the result, its ratio the larger (a connection the design on
+// the record's forces does not give again: "va ricalcolata"). Not computed,
+// with the reason: any other kind (two plates on the web, a seat angle,
+// braces' gussets elsewhere, a hinged or fixed base with braces), a braced
+// base whose braces' connection was not designed, a column stiffened or plated by its design (its
 // reinforcement would be designed again, not checked), a record not
 // designed or without the column's forces.
 struct TForzePassoUnione {
@@ -160,6 +166,14 @@ struct TForzePassoUnione {
     };
     std::array<TColonna, 2> Colonna{};
     double MAltraMax = 0, MAltraMin = 0;
+    // A braced base's braces by the record's places 1 to 4: the step's
+    // elevation, axial force's extremes and end shear's size, as the record
+    // keeps them (`Presente` false: no brace of the joint in that place).
+    struct TControvento {
+        bool Presente = false;
+        double Alzo = 0, Nmax = 0, Nmin = 0, V = 0;
+    };
+    std::array<TControvento, 4> Controventi{};
 };
 progettisti::TVerificaUnione VerificaUnioneTMPasso(const TDatiUdfTM& rec, const TForzePassoUnione& f,
                                                    double FCBulloni, vantor::TNormativa Norma);
@@ -180,7 +194,8 @@ bool PartiSalvateTM(const TDatiUdfTM& rec, progettisti::TPartiUnione& p, std::st
 // into the record: the joint's beams (its first and second) with every
 // pairing of their extremes, the columns' least and greatest axial force
 // and largest moments and shear, a beam on the column's other flange, a
-// beam's shear on the web's other face.
+// beam's shear on the web's other face, a braced base's braces (a member of
+// the joint no longer at the node: NaN, not computed).
 TForzePassoUnione ForzePassoUnioneTM(TUdf_Dati& d, const TUdf_Dati_DatiUnioni& u);
 // The same from the members as `Selez` holds them, the joint model only read.
 TForzePassoUnione ForzePassoUnioneTM(const TUdf_Dati& d, const TUdf_Dati_SelezElementi& Selez,

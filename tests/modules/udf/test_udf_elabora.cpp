@@ -35,6 +35,7 @@
 #include <limits>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -3625,6 +3626,124 @@ TEST(UdfElabora, BaseControventataConLeForzeDelControvento)
     EXPECT_EQ(d.EsitoCaso.Testo(), "non verificato: Nessun numero di bulloni e nessuno spessore del fazzoletto "
                                    "verificano il collegamento del controvento");
     EXPECT_TRUE(d.Unioni.empty());
+}
+
+// The braced base above stored and checked as it is at the steps of a
+// seismic assessment (designers/riferimenti/piastra_base_esistente.py,
+// second part): the column from 500 to 350 kN of compression, the brace
+// from 50 kN of push to 250 kN of pull (step A) or 400 kN (step B). Every
+// check of the plate and of the brace's connection, the row's ratio the
+// largest: the angle's net section 0.7801 at A, 1.2481 at B (fails); the
+// brace's bolts in shear 0.6643 at A, over FC 1.35 0.8968 (the row's then),
+// 1.0629 at B; the plate's shear 85.505 kN at A, 136.808 kN at B, its
+// uplift none at A, 25.877 kN at B (0.2287). At the node the step's members
+// give the same row, computed, also from a selection of the step's own. A connection the design would not make again, or
+// a step without the brace's forces, is not computed.
+TEST(UdfElabora, BaseControventataSalvataVerificataAiPassi)
+{
+    auto l = Profilo("L 100x10", 100, 100, 10, 10, 12);
+    l.Prof.Forma = 1;
+    TTelaio t;
+    auto& d = t.d;
+    d.Tipi.push_back(l);
+    d.TipiPlinti[1].Bx = d.TipiPlinti[1].By = 200;
+    const int32_t n = t.Base();
+    const int32_t asta = t.Asta(n, t.Nodo(100, 0, 100 * std::tan(70 * std::numbers::pi / 180)), 3, true);
+    d.Asta(asta).TipoElemMetallico = 2;
+    TDialoghi dl;
+    dl.s->testi = {std::string("10"), std::string("400")};
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    ASSERT_EQ(d.Selez.Ctv.Num, 1);
+    auto& ctv = d.Selez.Ctv.Elem[1].Soll;
+    ctv.p.N = 30000, ctv.n.N = -5000;
+    auto& col = d.Selez.Pil.Elem[1].Soll;
+    col.p.N = -20000, col.n.N = -50000;
+    TCasoUnione c;
+    c.NumElem = n, c.TipoUnione = UNI_UdfTM_05, c.TraCtv2 = 1;
+    ASSERT_TRUE(d.CalcolaCaso(c)) << d.EsitoCaso.Testo();
+    ASSERT_EQ(d.EsitoCaso.Testo(), "verificato");
+    const auto& u = d.Unione(d.Nodo(n).VetUnioni[0].Ind);
+    const TDatiUdfTM rec = vantor::At(d.UnioniUdf, u.IndUnione).Dati;
+    ASSERT_EQ(rec.ControventoCollegamento(2).Bulloni, 4);
+    const auto passo = [](double pull) {
+        TForzePassoUnione f;
+        f.Nmax = -35000, f.Nmin = -50000;
+        f.Controventi[1] = {true, 70, pull, -5000, 0};
+        return f;
+    };
+    const auto cerca = [](const progettisti::TVerificaUnione& v, const std::string& nome) {
+        const auto i = std::find_if(v.Verifiche.begin(), v.Verifiche.end(),
+                                    [&](const auto& x) { return x.Nome == nome; });
+        return i == v.Verifiche.end() ? nullptr : &*i;
+    };
+    const struct {
+        double pull, FC, rapporto, bulloni, sollevamento, taglio;
+        bool tiene;
+    } casi[] = {{25000, 1, 0.7801, 0.6643, 0, 85.505, true},
+                {25000, 1.35, 0.8968, 0.8968, 0, 85.505, true},
+                {40000, 1, 1.2481, 1.0629, 0.2287, 136.808, false}};
+    for (const auto& k : casi) {
+        const auto v = VerificaUnioneTMPasso(rec, passo(k.pull), k.FC, vantor::TNormativa::DM2018);
+        ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+        const auto* b = cerca(v, "Controvento 1: taglio dei bulloni");
+        ASSERT_NE(b, nullptr);
+        EXPECT_NEAR(b->Sollecitazione / b->Resistenza, k.bulloni, 5e-4) << k.pull << " " << k.FC;
+        double massimo = 0;
+        for (const auto& x : v.Verifiche)
+            massimo = std::max(massimo, x.Rapporto());
+        EXPECT_DOUBLE_EQ(v.Rapporto, massimo);
+        EXPECT_NEAR(v.Rapporto, k.rapporto, 5e-4) << v.Governante;
+        const auto* sn = cerca(v, "Controvento 1: sezione netta dell'angolare");
+        ASSERT_NE(sn, nullptr);
+        EXPECT_NEAR(sn->Resistenza, 320482.91, 0.01);
+        const auto* vb = cerca(v, "Taglio (attrito e tirafondi)");
+        ASSERT_NE(vb, nullptr);
+        EXPECT_NEAR(vb->Sollecitazione / 1e3, k.taglio, 5e-4);
+        EXPECT_EQ(v.Soddisfatta(), k.tiene) << k.pull << " " << v.Rapporto << " " << v.Governante;
+        // The plate's checks and the connection's beside the column all in.
+        EXPECT_NE(cerca(v, "Controvento 1: saldature del fazzoletto alla colonna"), nullptr);
+        EXPECT_NE(cerca(v, "Controvento 1: saldature del fazzoletto alla piastra"), nullptr);
+        if (k.sollevamento > 0) {
+            const auto* s = cerca(v, "Sollevamento: tirafondi e flessione della piastra");
+            ASSERT_NE(s, nullptr);
+            EXPECT_NEAR(s->Sollecitazione / s->Resistenza, k.sollevamento, 5e-4);
+            EXPECT_NEAR(s->Sollecitazione / 1e3, 25.877, 5e-4);
+        } else {
+            EXPECT_EQ(cerca(v, "Sollevamento: tirafondi e flessione della piastra"), nullptr);
+        }
+    }
+    // Nothing of the stored joint changes under the checks.
+    EXPECT_TRUE(rec == vantor::At(d.UnioniUdf, u.IndUnione).Dati);
+
+    // At the node, the step's members as the run selects them.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ctv.p.N = 40000, ctv.n.N = -5000;
+    col.p.N = -35000, col.n.N = -50000;
+    const auto e = VerificaUnioniNodoPGA(d, n, 1, vantor::TNormativa::DM2018, 0.8, nan, nan);
+    ASSERT_EQ(e.Unioni.size(), 1u);
+    EXPECT_TRUE(e.Unioni[0].Calcolata) << e.Unioni[0].Motivo;
+    EXPECT_TRUE(e.Calcolata());
+    EXPECT_DOUBLE_EQ(e.Rapporto(), VerificaUnioneTMPasso(rec, passo(40000), 1, vantor::TNormativa::DM2018).Rapporto);
+    // The run's road: the step's selection on its own, the joint model's
+    // left as it was (here emptied): the base's column read from the step's.
+    const auto sel = std::make_unique<TUdf_Dati_SelezElementi>(d.Selez);
+    d.Selez = {};
+    const TUdf_Dati& modello = d;
+    const auto r = VerificaUnioniNodoPGA(modello, *sel, n, 1, vantor::TNormativa::DM2018, 0.8, nan, nan);
+    ASSERT_EQ(r.Unioni.size(), 1u);
+    EXPECT_TRUE(r.Unioni[0].Calcolata) << r.Unioni[0].Motivo;
+    EXPECT_DOUBLE_EQ(r.Rapporto(), e.Rapporto());
+
+    // Not computed: bolts the design would not choose, a step without the
+    // brace.
+    TDatiUdfTM altro = rec;
+    altro.SetControventoCollegamento(2, {3, 20, 3});
+    const auto a = VerificaUnioneTMPasso(altro, passo(25000), 1, vantor::TNormativa::DM2018);
+    EXPECT_FALSE(a.Calcolata);
+    EXPECT_NE(a.Messaggio.find("va ricalcolata"), std::string::npos) << a.Messaggio;
+    auto senza = passo(25000);
+    senza.Controventi[1].Presente = false;
+    EXPECT_FALSE(VerificaUnioneTMPasso(rec, senza, 1, vantor::TNormativa::DM2018).Calcolata);
 }
 
 TEST(UdfElabora, SpessoreDelFazzolettoChiesto)

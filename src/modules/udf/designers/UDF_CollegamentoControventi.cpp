@@ -74,7 +74,7 @@ double SaldaturaFuoriPiano(double NEd, double V, double sn, double cs, double Mp
 // the face), that edge's welds and section taking it whole.
 void FazzolettoAccantoColonna(const TDatiCollegamentoControventi& d, const std::string& p,
                           double NEd, double Vt, double sa, double ca, double tg, double Lj, TCollegamentoControvento& g,
-                          std::vector<TVerifica>& v)
+                          std::vector<TVerifica>& v, const TCollegamentoControvento* fatto = nullptr)
 {
     double xmax = 0, ymax = 0;
     for (double l : {g.s, g.s + Lj, g.s + Lj + g.e1})
@@ -108,8 +108,9 @@ void FazzolettoAccantoColonna(const TDatiCollegamentoControventi& d, const std::
                    : r;
     };
     const double tp = d.tPiastra > 0 ? d.tPiastra : tg, ta = d.tAla > 0 ? d.tAla : tg;
-    g.a = GolaMinima(piastra, std::max(std::floor(0.7 * std::min(tg, tp)), 3.0));
-    g.aColonna = GolaMinima(colonna, std::max(std::floor(0.7 * std::min(tg, ta)), 3.0));
+    // A connection already made keeps the throats it was welded with.
+    g.a = fatto ? fatto->a : GolaMinima(piastra, std::max(std::floor(0.7 * std::min(tg, tp)), 3.0));
+    g.aColonna = fatto ? fatto->aColonna : GolaMinima(colonna, std::max(std::floor(0.7 * std::min(tg, ta)), 3.0));
     const double rp = piastra(g.a), rc = colonna(g.aColonna);
     v.push_back({p + "saldature del fazzoletto alla piastra", rp, 1.0, std::isfinite(rp)});
     v.push_back({p + "saldature del fazzoletto alla colonna", rc, 1.0, std::isfinite(rc)});
@@ -132,9 +133,13 @@ void FazzolettoAccantoColonna(const TDatiCollegamentoControventi& d, const std::
 // gusset's block and its Whitmore width in tension, into `v`; false when
 // the bolts do not fit the leg.
 bool CollegamentoAngolare(const std::string& classe, double fyG, double fuG, const TDatiControvento& c, int k, int n,
-                          int diametro, double tg, TCollegamentoControvento& g, std::vector<TVerifica>& v)
+                          int diametro, double tg, TCollegamentoControvento& g, std::vector<TVerifica>& v,
+                          double FCBulloni = 1)
 {
-    const TBullone b = Bullone(diametro, classe);
+    TBullone b = Bullone(diametro, classe);
+    // Bolts already in place: their strengths over the knowledge's factor.
+    b.fub /= FCBulloni;
+    b.fyb /= FCBulloni;
     g.NumBulloni = n, g.Diametro = diametro;
     g.e1 = Su5Ctv(2 * b.d0), g.p1 = Su5Ctv(3 * b.d0), g.e2 = c.b / 2;
     // The hole's edge distances (Table 3.3), and the nut clear of the
@@ -201,11 +206,12 @@ bool CollegamentoAngolare(const std::string& classe, double fyG, double fuG, con
 // (empty when the bolts do not fit the leg) and its layout.
 std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const TDatiCollegamentoControventi& d,
                                                                    const TDatiControvento& c, int k, int n,
-                                                                   int diametro, double tg)
+                                                                   int diametro, double tg,
+                                                                   const TCollegamentoControvento* fatto = nullptr)
 {
     std::vector<TVerifica> v;
     TCollegamentoControvento g;
-    if (!CollegamentoAngolare(d.Classe, d.fy, d.fu, c, k, n, diametro, tg, g, v))
+    if (!CollegamentoAngolare(d.Classe, d.fy, d.fu, c, k, n, diametro, tg, g, v, d.FCBulloni))
         return {};
     const double Nc = std::max(-c.Nmin, 0.0), NEd = std::max(std::max(c.Nmax, 0.0), Nc);
     const double a = std::abs(c.Alzo) * kPiCtv / 180;
@@ -238,7 +244,7 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
                      ChiCurvaC(2 * g.Lm, tg / std::sqrt(12.0), d.fy) * g.bw * tg * d.fy / GammaM1(), true});
     const double fw = d.fu / (d.BetaW * GammaM2()), fn = 0.9 * d.fu / GammaM2();
     if (colonna) {
-        FazzolettoAccantoColonna(d, p, NEd, c.V, sa, ca, tg, Lj, g, v);
+        FazzolettoAccantoColonna(d, p, NEd, c.V, sa, ca, tg, Lj, g, v, fatto);
         return {v, g};
     }
     // The gusset's two fillets on the plate along the Whitmore width's
@@ -261,7 +267,7 @@ std::pair<std::vector<TVerifica>, TCollegamentoControvento> ControllaCtv(const T
         return c.V > 0 ? std::max(r, SaldaturaFuoriPiano(NEd, c.V, sa, ca, 0, z, g.Lw, gola, tg, fw, fn)) : r;
     };
     const double amax = std::max(std::floor(0.7 * std::min(tg, d.tPiastra > 0 ? d.tPiastra : tg)), 3.0);
-    g.a = GolaMinima(rapporto, amax);
+    g.a = fatto ? fatto->a : GolaMinima(rapporto, amax);
     const double r = rapporto(g.a);
     v.push_back({p + "saldature del fazzoletto alla piastra", r, 1.0, std::isfinite(r)});
     if (c.V > 0)
@@ -340,6 +346,42 @@ TCollegamentoControventi ProgettaCollegamentoControventi(const TDatiCollegamento
     r.Progettato = false, r.Errore = ERR_NessunCollegamentoControvento;
     r.Messaggio = TestoErrore(r.Errore);
     return r;
+}
+
+TVerificaUnione VerificaCollegamentoControventi(const TDatiCollegamentoControventi& d, double Spessore,
+                                                const std::vector<TCollegamentoControvento>& Fatti)
+{
+    TVerificaUnione v;
+    v.Errore = ERR_DatiNonValidi;
+    bool valido = !d.Controventi.empty() && Fatti.size() == d.Controventi.size() && Spessore > 0 &&
+                  std::isfinite(Spessore) && d.fy > 0 && d.fu > 0 && d.Gioco >= 0 && d.Faccia >= 0 &&
+                  std::isfinite(d.Faccia) && d.tAla >= 0 && d.FCBulloni >= 1 && std::isfinite(d.FCBulloni);
+    for (std::size_t k = 0; valido && k < d.Controventi.size(); ++k) {
+        const auto& c = d.Controventi[k];
+        const auto& f = Fatti[k];
+        const double sa = std::abs(std::sin(c.Alzo * kPiCtv / 180));
+        valido = c.b > 0 && c.h > 0 && c.t > 0 && c.t < c.b && c.fy > 0 && c.fu > 0 && sa >= 0.17 &&
+                 std::isfinite(c.Nmax) && std::isfinite(c.Nmin) && c.Nmax >= c.Nmin && std::isfinite(c.V) &&
+                 c.V >= 0 && (!(d.Faccia > 0) || std::abs(std::cos(c.Alzo * kPiCtv / 180)) >= 0.17) &&
+                 f.NumBulloni >= 1 && f.Diametro > 0 && f.a > 0 && (!(d.Faccia > 0) || f.aColonna > 0);
+    }
+    if (!valido) {
+        v.Messaggio = "Collegamento dei controventi: dati della verifica non validi o collegamento non progettato";
+        return v;
+    }
+    TEsitoProgetto e;
+    e.Progettato = true;
+    for (std::size_t k = 0; k < d.Controventi.size(); ++k) {
+        const auto& f = Fatti[k];
+        auto c = ControllaCtv(d, d.Controventi[k], static_cast<int>(k) + 1, f.NumBulloni, f.Diametro, Spessore, &f);
+        if (c.first.empty()) {
+            v.Messaggio = "Controvento " + std::to_string(k + 1) + ": i bulloni salvati non stanno sull'ala "
+                          "dell'angolare";
+            return v;
+        }
+        e.Verifiche.insert(e.Verifiche.end(), c.first.begin(), c.first.end());
+    }
+    return EsitoVerificaUnione(e);
 }
 
 } // namespace udf::progettisti

@@ -404,6 +404,9 @@ struct TDatiCollegamentoControventi {
     // The plate the gusset is welded to and the column's face, as the
     // report names them.
     std::string NomePiastra = "piastra di base", NomeFaccia = "faccia dell'ala della colonna";
+    // Bolts already in place, checked over the knowledge's factor (>= 1):
+    // fyb and fub divided by it.
+    double FCBulloni = 1;
 };
 struct TCollegamentoControvento {
     int NumBulloni = 0, Diametro = 0;
@@ -672,6 +675,14 @@ TVerificaUnione VerificaPiastraAnima(const TDatiPiastraAnima& d, int NumBulloni)
 // plate that fails). A fillet not made under a force for it, or the
 // concrete's side without the anchors' embedment, is not computed.
 TVerificaUnione VerificaPiastraBase(const TDatiPiastraBase& d, double Spessore, double GolaAla, double GolaAnima);
+// The braces' connection already made, on its gusset `Spessore` thick,
+// each brace with the bolts and the fillets' throats `Fatti` holds (its
+// `NumBulloni`, `Diametro`, `a`, `aColonna`), under the forces of `d`:
+// every check of ProgettaCollegamentoControventi at that connection alone,
+// nothing chosen again. Bolts the leg no longer takes, or a connection
+// not designed (no bolts, no throat), is not computed.
+TVerificaUnione VerificaCollegamentoControventi(const TDatiCollegamentoControventi& d, double Spessore,
+                                                const std::vector<TCollegamentoControvento>& Fatti);
 
 // The capacity of a joint checked at rising levels x (the step multipliers
 // of a seismic assessment, or the peak ground accelerations they give) with

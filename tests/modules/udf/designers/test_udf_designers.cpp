@@ -1941,6 +1941,59 @@ TEST(UdfDesigners, TaglioDEstremitaDelControvento)
     EXPECT_EQ(ProgettaCollegamentoControventi(d).Errore, ERR_DatiNonValidi);
 }
 
+// The braces' connection already made, checked under other forces
+// (riferimenti/piastra_base_esistente.py, second part): at the design's own
+// forces every check and value as the design's; at 400 kN of pull the bolts,
+// their number and the throats as made, take hypot(100, 0.75) kN each; over
+// FC 1.35 their shear resistance is 69.689 kN. A connection not designed,
+// or bolts' factor below 1, is not computed.
+TEST(UdfDesigners, CollegamentoControventiFattoVerificato)
+{
+    TDatiControvento c;
+    c.b = c.h = 100, c.t = 10, c.Alzo = 70, c.Nmax = 300e3, c.Nmin = -50e3, c.V = 3000;
+    TDatiCollegamentoControventi d;
+    d.Controventi = {c}, d.tMin = 10, d.tPiastra = 12, d.Faccia = 100, d.tAla = 15;
+    const auto p = ProgettaCollegamentoControventi(d);
+    ASSERT_TRUE(p.Verificato()) << p.Messaggio;
+    auto v = VerificaCollegamentoControventi(d, p.Spessore, p.Controventi);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    ASSERT_EQ(v.Verifiche.size(), p.Verifiche.size());
+    for (std::size_t k = 0; k < v.Verifiche.size(); ++k) {
+        EXPECT_EQ(v.Verifiche[k].Nome, p.Verifiche[k].Nome);
+        EXPECT_DOUBLE_EQ(v.Verifiche[k].Sollecitazione, p.Verifiche[k].Sollecitazione) << v.Verifiche[k].Nome;
+        EXPECT_DOUBLE_EQ(v.Verifiche[k].Resistenza, p.Verifiche[k].Resistenza) << v.Verifiche[k].Nome;
+    }
+    EXPECT_TRUE(v.Soddisfatta());
+    EXPECT_DOUBLE_EQ(v.Rapporto, p.Governante()->Rapporto());
+    const auto voce = [](const TVerificaUnione& x, const std::string& nome) {
+        const auto i = std::find_if(x.Verifiche.begin(), x.Verifiche.end(),
+                                    [&](const TVerifica& y) { return y.Nome == "Controvento 1: " + nome; });
+        return i != x.Verifiche.end() ? *i : TVerifica{};
+    };
+    auto forte = d;
+    forte.Controventi[0].Nmax = 400e3;
+    v = VerificaCollegamentoControventi(forte, p.Spessore, p.Controventi);
+    ASSERT_TRUE(v.Calcolata) << v.Messaggio;
+    EXPECT_NEAR(voce(v, "taglio dei bulloni").Sollecitazione, 100002.8125, 1e-3);
+    EXPECT_NEAR(voce(v, "taglio dei bulloni").Resistenza, 94080, 1e-6);
+    EXPECT_FALSE(v.Soddisfatta());
+    // The welds as made: their ratio grows with the force.
+    EXPECT_GT(voce(v, "saldature del fazzoletto alla colonna").Sollecitazione,
+              voce(VerificaCollegamentoControventi(d, p.Spessore, p.Controventi), "saldature del fazzoletto alla colonna")
+                  .Sollecitazione);
+    forte.FCBulloni = 1.35;
+    v = VerificaCollegamentoControventi(forte, p.Spessore, p.Controventi);
+    ASSERT_TRUE(v.Calcolata);
+    EXPECT_NEAR(voce(v, "taglio dei bulloni").Resistenza, 69688.89, 0.01);
+    auto nessuno = p.Controventi;
+    nessuno[0].NumBulloni = 0;
+    EXPECT_FALSE(VerificaCollegamentoControventi(d, p.Spessore, nessuno).Calcolata);
+    EXPECT_FALSE(VerificaCollegamentoControventi(d, p.Spessore, {}).Calcolata);
+    EXPECT_FALSE(VerificaCollegamentoControventi(d, 0, p.Controventi).Calcolata);
+    forte.FCBulloni = 0.9;
+    EXPECT_FALSE(VerificaCollegamentoControventi(forte, p.Spessore, p.Controventi).Calcolata);
+}
+
 // A brace under the beam of an end plate on a column's web: its gusset on
 // the beam's flange and the web (flangia_anima_controvento.py), its
 // horizontal share and that share's moment about the beam's axis on the

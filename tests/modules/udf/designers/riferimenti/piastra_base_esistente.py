@@ -17,6 +17,17 @@ The step: 500 kN of compression, 130 kN of uplift, 80 kN of shear. The plate
 fails in bending by its anchors (the design would stop there and leave the
 concrete unchecked); the concrete in tension and shear fails more: the
 joint's ratio is the concrete's interaction, not the plate's.
+
+Second part, a braced base (kind 05) already made: the same plate under the
+HEB 200, its L 100x10 S275 brace at 70 degrees bolted by one leg with 4 M20
+8.8 (e1 45, p1 70, d0 22) on a 10 mm gusset (collegamento_controventi.py).
+At a step the brace's vertical part adds to the column's axial force, its
+horizontal part to the shear, as at the design. The column from 500 to 350
+kN of compression, the brace from 50 kN of push to 250 kN (step A) or 400 kN
+(step B) of pull: the bolts in shear (Table 3.4, alpha_v 0.6; over FC the
+bolt's fub divided by it), the angle's net section on one leg (3.10.3, beta
+by Table 3.8 between its p1 values), the shear on the plate and its uplift
+(the T-stub above).
 """
 import math
 import os as _os
@@ -25,7 +36,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp",)
+TEST_CPP = ("tests/modules/udf/designers/test_udf_designers.cpp", "tests/modules/udf/test_udf_elabora.cpp")
 
 GM0, GM2, GMC = 1.05, 1.25, 1.5
 fy, fu, bw = 275.0, 430.0, 0.85
@@ -114,3 +125,31 @@ atteso("calcestruzzo: trazione e taglio", interazione, 1.5602, 5e-4)
 print(f"FT,Rd {FT:.1f}; uplift {sollevamento:.4f}, shear {taglio:.4f}, anchors {tirafondi:.4f}, "
       f"fillets {ala:.4f} / {anima:.4f}; concrete bN {bN:.4f} bV {bV:.4f} interaction {interazione:.4f}")
 atteso("rapporto dell'unione", max(sollevamento, taglio, tirafondi, ala, anima, interazione), 1.5602, 5e-4)
+
+
+# Second part: the braced base at two steps.
+sa, ca = math.sin(math.radians(70)), math.cos(math.radians(70))
+FvRd = 0.6 * fub * As / GM2
+d0, p1, nb = 22.0, 70.0, 4
+Anet = (100 + 100 - 10) * 10 - 10 * d0
+rr = min(max((p1 / d0 - 2.5) / 2.5, 0), 1)
+beta = 0.5 + 0.2 * rr
+NuRd = beta * Anet * fu / GM2
+atteso("sezione netta dell'angolare", NuRd, 320482.91, 0.01)
+FT2 = 2 * FT
+for passo, pull, FC in (("A", 250e3, 1.0), ("A, FC 1.35", 250e3, 1.35), ("B", 400e3, 1.0)):
+    bulloni = pull / nb / (FvRd / FC)
+    netta = pull / NuRd
+    atteso("bulloni del controvento", bulloni, [0.6643, 0.8968, 1.0629], 5e-4)
+    atteso("rapporto della base controventata", max(bulloni, netta), [0.7801, 0.8968, 1.2481], 5e-4)
+    atteso("taglio sulla piastra, kN", pull * ca / 1e3, [85.505, 85.505, 136.808], 5e-4)
+    sollevamento5 = max(0.0, pull * sa - 350e3)
+    print(f"step {passo}: bolts {bulloni:.4f}, net section {netta:.4f}, uplift {sollevamento5 / 1e3:.3f} kN")
+atteso("sollevamento al passo B", (400e3 * sa - 350e3) / 1e3, 25.877, 5e-4)
+atteso("sollevamento / resistenza al passo B", (400e3 * sa - 350e3) / FT2, 0.2287, 5e-4)
+
+# The connection alone (designers' test): 400 kN of pull and 3 kN of end
+# shear on the 4 bolts, each bolt's shear the two shares together; the
+# bolts' shear resistance over FC 1.35.
+atteso("bullone a 400 kN con il taglio d'estremita", math.hypot(400e3 / nb, 3e3 / nb), 100002.8125, 1e-3)
+atteso("FvRd su FC 1.35", FvRd / 1.35, 69688.89, 0.01)
