@@ -1227,18 +1227,18 @@ TEST(Pushover, EstremoDiAstaSulCorpoRigidoConIlBraccio)
 
 // The cantilever's head node on a free joint body whose point lies e = 100
 // above it, the head loads F = 1000 along X and P = -5000 on that node
-// (riferimenti/mensola_corpo_rigido_carico_zone.py). With the joints'
-// zones rigid the column keeps its node and the load its arm: the foot
-// carries F L. With them not rigid the column hangs from the body's point,
-// L + e long, and the load stands there too: F (L + e). Before, the load
-// kept its arm's moment on the longer column, F (L + e) - F e, a load and a
-// column apart by the arm.
+// (riferimenti/mensola_corpo_rigido_carico_zone.py). Whether the joints'
+// zones are rigid or not, the column keeps its node and the load its arm:
+// the foot carries F L, the head nothing. Before, with the zones not rigid
+// the column hung from the body's point, L + e long, while the load kept its
+// arm's moment: F (L + e) - F e at the foot and F e at the head, where
+// nothing acts.
 TEST(Pushover, CaricoSulCorpoRigidoComeLeSueAste)
 {
     const struct {
         bool zoneRigide;
         double mPiede, lunghezza;
-    } casi[] = {{true, 300000, 300}, {false, 400000, 400}};
+    } casi[] = {{true, 300000, 300}, {false, 300000, 300}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.zoneRigide ? "rigid zones" : "no rigid zones");
         TAstaPushover a;

@@ -504,10 +504,7 @@ void NodiSuCorpiRigidi(const TModelloPushover& m, std::vector<bool>& snm, std::v
 // about that point (the arm from the body to the node) added to its own. A
 // load off the body's point lost that moment, F·e.
 // On a joint's rigid body the load takes the arm its members take
-// (BraccioNodoDalCorpo): with the joints' zones not rigid the members hang
-// from the body's point, and a load carried there with the arm's moment
-// stood where no member reached, the structure it loads and the one that
-// carries it apart by the arm.
+// (BraccioNodoDalCorpo), one rule for both.
 std::array<double, 6> CaricoAlNodoMotore(const TModelloPushover& m, const std::vector<bool>& snm, size_t n,
                                          std::array<double, 6> F)
 {

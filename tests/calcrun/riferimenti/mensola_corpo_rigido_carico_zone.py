@@ -4,17 +4,15 @@ body's point e = 100 cm above the node (test_pushover.cpp:
 CaricoSulCorpoRigidoComeLeSueAste).
 
 Column L = 300 cm fixed at its foot; head loads F = 1000 daN along X and
-P = -5000 daN.  The load on a node that a rigid body stands for reaches the
-body's point with the moment of its arm exactly when the members reach it
-by theirs (joints' zones as rigid, NTC 2018 §7.2.6; the pushover of
-§7.3.4.2 on that model):
-  - zones rigid: the column runs to its node, the load stands at it:
-    foot moment My = F L = 300000;
-  - zones not rigid: the column runs to the body's point, L + e long, the
-    load stands there: My = F (L + e) = 400000.
-Either way the column is a cantilever: its foot moment is its shear times
-its length, N = -P = 5000.  (The load with its arm on the longer column gave
-F (L + e) - F e = 300000, not the column's statics.)
+P = -5000 daN.  The node is tied to the body by its arm as in the linear
+model (joints' zones, NTC 2018 §7.2.6; the pushover of §7.3.4.2 on that
+model), whether the zones count as rigid or not: the column runs to its
+node, the load stands at it, and the body's point carries the load with the
+moment of the arm, which the column's own tie to the body gives back.  The
+column is a cantilever: foot moment My = F L = 300000, none at its head,
+N = -P = 5000, the foot moment its shear times its length.
+(Hung from the body's point, L + e long, with the load's arm moment at the
+body: foot F (L + e) - F e = 300000, but F e = 100000 at its head.)
 """
 import os as _os
 import sys as _sys
@@ -26,8 +24,9 @@ TEST_CPP = ("tests/calcrun/test_pushover.cpp",)
 
 L, e, F, P = 300.0, 100.0, 1000.0, -5000.0
 atteso("N al piede", -P, 5000, 1e-6)
-for rigide, lung in ((True, L), (False, L + e)):
+for rigide, lung in ((True, L), (False, L)):
     M = F * lung
     print("zones rigid %s: column %.0f cm, foot moment %.0f daN cm" % (rigide, lung, M))
-    atteso("M al piede", M, [300000, 400000], 1e-6)
-    atteso("lunghezza", lung, [300, 400], 1e-6)
+    atteso("M al piede", M, 300000, 1e-6)
+    atteso("lunghezza", lung, 300, 1e-6)
+print("hung from the body's point: head moment F e = %.0f (no member takes it)" % (F * e))
