@@ -245,8 +245,9 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
     // by magnitude |k d| in the sense that adds to them (both senses of
     // the action, as the envelopes; with their signs the demand came out
     // 0.2 % low here).
-    {
-        const auto& r = uno[0];
+    // By hand for one limit state: the combination of that kind's own
+    // list and its coefficients, the displacements of that kind.
+    const auto aMano = [&](corlin::TTipoVerifica kind, const auto& r) {
         corlin::TNodiEstremiMuro nodi;
         lin.GetNodiBordoPiastre(nodi);
         const auto& righe = nodi.at(static_cast<std::size_t>(r.Maschio));
@@ -256,7 +257,7 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
         corlin::TPreparaDatiInviluppo inv;
         inv.inizializza(definizioni, &lin);
         auto def = std::make_unique<corlin::TDatiInviluppo>();
-        inv.getDatiInviluppoCombSingola(corlin::TV_SLV, static_cast<int>(std::lround(r.Comb[0])), *def);
+        inv.getDatiInviluppoCombSingola(kind, static_cast<int>(std::lround(r.Comb[0])), *def);
         const double L = std::hypot(r.Pf.X - r.Pi.X, r.Pf.Y - r.Pi.Y);
         const double ex = (r.Pf.X - r.Pi.X) / L, ey = (r.Pf.Y - r.Pi.Y) / L;
         const auto& nd = lin.GetPSefInput()->Nodi;
@@ -273,7 +274,7 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
             double u[2] = {0, 0};
             for (int k = 0; k < 2; ++k)
                 for (int32_t n : *rr[k]) {
-                    const auto d = lin.GetCinNodo(n, cond, corlin::TV_SLV);
+                    const auto d = lin.GetCinNodo(n, cond, kind);
                     u[k] += (d[0] * ex + d[1] * ey) / static_cast<double>(rr[k]->size());
                 }
             const int tipo = lin.GetPSefInput()->Azioni[static_cast<std::size_t>(cond)].Tipo;
@@ -286,10 +287,12 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
         const double drift = std::abs(statico) + sismico;
         const double theta = drift / (z[1] - z[0]);
         EXPECT_NEAR(r.Domanda[0], theta, 1e-4 * theta);
-        std::printf("wall 1 at SLV, lambda 1: drift %.5f cm (signed sum %.5f) over %.1f cm, theta %.6e; theta_u' "
+        std::printf("wall 1 at %s, lambda 1: drift %.5f cm (signed sum %.5f) over %.1f cm, theta %.6e; capacity "
                     "%.6e, ratio %.3f, Lv %.1f cm, N %.0f daN\n",
-                    drift, conSegni, z[1] - z[0], theta, r.Capacita[0], r.Rapporto[0], r.Lv[0], r.N[0]);
-    }
+                    kind == corlin::TV_SLV ? "SLV" : "SLD", drift, conSegni, z[1] - z[0], theta, r.Capacita[0],
+                    r.Rapporto[0], r.Lv[0], r.N[0]);
+    };
+    aMano(corlin::TV_SLV, uno[0]);
 
     // Twice the seismic action: the demand of the seismic part doubles
     // (the gravity loads move the wall's top along it hardly at all), the
@@ -323,10 +326,15 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
     const auto [nd, fdl] = passo(StatoLimitePGA_SLD, 1.0);
     checkdata::ImpostaNomeFileTmp(base);
     EXPECT_EQ(nd, 2);
-    for (const auto& r : LeggiRotazioniPareti(m, StatoLimitePGA_SLD)) {
+    const auto sld = LeggiRotazioniPareti(m, StatoLimitePGA_SLD);
+    for (const auto& r : sld) {
         EXPECT_TRUE(r.Eseguita);
         EXPECT_GT(r.Capacita[0], 0);
     }
+    // The damage limit's demand is its own combination's drift, with the
+    // damage-limit list's coefficients and displacements.
+    ASSERT_FALSE(sld.empty());
+    aMano(corlin::TV_SLD, sld[0]);
 }
 
 // The assessment's preferences leave the concrete walls out, or keep them:

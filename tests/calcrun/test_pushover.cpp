@@ -1225,6 +1225,55 @@ TEST(Pushover, EstremoDiAstaSulCorpoRigidoConIlBraccio)
     }
 }
 
+// The cantilever's head node on a free joint body whose point lies e = 100
+// above it, the head loads F = 1000 along X and P = -5000 on that node
+// (riferimenti/mensola_corpo_rigido_carico_zone.py). Whether the joints'
+// zones are rigid or not, the column keeps its node and the load its arm:
+// the foot carries F L, the head nothing. Before, with the zones not rigid
+// the column hung from the body's point, L + e long, while the load kept its
+// arm's moment: F (L + e) - F e at the foot and F e at the head, where
+// nothing acts.
+TEST(Pushover, CaricoSulCorpoRigidoComeLeSueAste)
+{
+    const struct {
+        bool zoneRigide;
+        double mPiede, lunghezza;
+    } casi[] = {{true, 300000, 300}, {false, 300000, 300}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.zoneRigide ? "rigid zones" : "no rigid zones");
+        TAstaPushover a;
+        a.Sezione = {30, 40, 4, Barre(30, 40, 4, 3, 2.01, 16), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+        auto m = calcrun::mensola::MensolaPushover(a, 300, 5000);
+        m.ZoneRigideNodi = c.zoneRigide;
+        m.Nodi[2].CaricoX = 1000;
+        TMasterPushover corpo;
+        corpo.Tipo = 2;
+        corpo.X = m.Nodi[2].X;
+        corpo.Y = m.Nodi[2].Y;
+        corpo.Z = m.Nodi[2].Z + 100;
+        corpo.Piano = 0;
+        m.Master.push_back(corpo);
+        m.Nodi[2].Master = 1;
+        TPreferenzePushover pref;
+        pref.PassoSpostamento = 0.05f;
+        TListaMsgErr msg;
+        bool terminato = false;
+        TPushover drv(m, pref, msg, terminato);
+        drv.EseguiAnalisiPushover(DirezioneX(), "");
+        ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo) << drv.Risultati().LogMotore;
+        const auto* gravita = ForzePassoGravita();
+        ASSERT_NE(gravita, nullptr);
+        const auto& f = gravita->at(1);
+        EXPECT_NEAR(f[0], 5000, 1e-3);
+        EXPECT_NEAR(std::abs(f[2]), 1000, 1e-3);
+        EXPECT_NEAR(std::abs(f[4]), c.mPiede, 1e-6 * c.mPiede);
+        // The column's own statics: its foot moment is its shear times the
+        // length it spans, none left at its head.
+        EXPECT_NEAR(std::abs(f[4]), std::abs(f[2]) * c.lunghezza, 1e-6 * c.mPiede);
+        EXPECT_NEAR(f[10], 0, 1e-6 * c.mPiede);
+    }
+}
+
 // The portal with its right column 100 cm taller, so that the beam rises
 // at sin α = 100/l; its vertical load q = -10 daN/cm per unit length of the
 // member, as the linear solver reads it, and -2 daN/cm along the columns.

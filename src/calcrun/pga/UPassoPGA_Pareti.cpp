@@ -807,6 +807,10 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     }
     const std::size_t righeComb = std::min(ms[0].size(), std::size_t(c.NumComb) + 1);
     for (std::size_t cb = 1; cb < righeComb; ++cb) {
+        // The step's own kind (c.Tipo) picks the combination; its
+        // coefficients are read in element group 4, the one the step's
+        // members take their chord rotations and the checks their forces in,
+        // so that the wall's drift and its frame's agree.
         c.Inv().getDatiInviluppoCombSingola(c.Tipo, static_cast<int>(cb), *def);
         std::vector<std::vector<TTermineDriftParete>> termini(r.Pezzi.size());
         for (std::size_t k = 1; k < def->PosAzioni.size() && k < std::size_t(corlin::MaxAzioniSef); ++k) {

@@ -503,6 +503,8 @@ void NodiSuCorpiRigidi(const TModelloPushover& m, std::vector<bool>& snm, std::v
 // the body's engine node, at the body's point, with the moment of the force
 // about that point (the arm from the body to the node) added to its own. A
 // load off the body's point lost that moment, F·e.
+// On a joint's rigid body the load takes the arm its members take
+// (BraccioNodoDalCorpo), one rule for both.
 std::array<double, 6> CaricoAlNodoMotore(const TModelloPushover& m, const std::vector<bool>& snm, size_t n,
                                          std::array<double, 6> F)
 {
@@ -511,7 +513,11 @@ std::array<double, 6> CaricoAlNodoMotore(const TModelloPushover& m, const std::v
     const auto& nd = m.Nodi[n];
     const auto& mn = m.Master[size_t(nd.Master)];
     const auto& corpo = mn.Tipo == 3 ? m.Master[size_t(mn.Padre)] : mn;
-    const double ex = nd.X - corpo.X, ey = nd.Y - corpo.Y, ez = nd.Z - corpo.Z;
+    double ex = nd.X - corpo.X, ey = nd.Y - corpo.Y, ez = nd.Z - corpo.Z;
+    if (corpo.Tipo == 2) {
+        const auto b = BraccioNodoDalCorpo(m, snm, int(n));
+        ex = b[0], ey = b[1], ez = b[2];
+    }
     F[3] += ey * F[2] - ez * F[1];
     F[4] += ez * F[0] - ex * F[2];
     F[5] += ex * F[1] - ey * F[0];

@@ -223,7 +223,7 @@ TMolleRilascio MolleRilascio(const TAstaPushover& a, const TElasticaPushover& e,
 
 std::array<double, 3> BraccioNodoDalCorpo(const TModelloPushover& m, const std::vector<bool>& suCorpo, int n)
 {
-    if (!m.ZoneRigideNodi || n < 1 || std::size_t(n) >= suCorpo.size() || !suCorpo[std::size_t(n)] ||
+    if (n < 1 || std::size_t(n) >= suCorpo.size() || !suCorpo[std::size_t(n)] ||
         std::size_t(n) >= m.Nodi.size())
         return {};
     const auto& nd = m.Nodi[std::size_t(n)];

@@ -125,10 +125,12 @@ int AggiungiElementoRilascio(corlin::TFeCalcolo_Nl& fe, bool& esito, const TMode
 
 // The arm (global axes) from the point of the rigid body whose engine node
 // stands for node `n` (`suCorpo`[n], NodiSuCorpiRigidi; a part's body is
-// its parent's) to the node, when the joints' zones are rigid
-// (ZoneRigideNodi): an element end at the node is carried by it from the
-// body's engine node back to the node's own position, as the linear model
-// ties the node to its body. Zero for a node that is its own engine node.
+// its parent's) to the node: an element end at the node is carried by it
+// from the body's engine node back to the node's own position, as the
+// linear model ties the node to its body, and a load on the node takes the
+// same arm's moment. Whether the joints' zones are rigid or not: without the
+// arm the member hung from the body's point, longer or askew, while the
+// load stood at the node. Zero for a node that is its own engine node.
 std::array<double, 3> BraccioNodoDalCorpo(const TModelloPushover& m, const std::vector<bool>& suCorpo, int n);
 
 // The structure's node that a node stands for: itself, or for a release

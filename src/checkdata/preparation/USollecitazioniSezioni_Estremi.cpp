@@ -46,7 +46,10 @@ void RiduciVersoStazioneVicina(bool primo, corlin::TTipoVerifica tipo, const TSo
         // seismic terms each by magnitude (a signed sum lets the other
         // direction's share cancel part of the main term), the first ones
         // numbered as the combinations, each seismic one then again with
-        // its seismic part reversed.
+        // its seismic part reversed. The list is the ultimate one's (kind
+        // 0): the only check that reads it, the columns' under an
+        // assessment, is never asked for a damage-limit list, whose entry
+        // `comb` would then number another kind's combinations.
         TVetSollAsta lista, elastiche;
         CombinazioniPGAInModulo(*src.Inv, *src.Calc, asta, 0, {(vicino - 1) * l}, nullptr, nullptr, lista, elastiche);
         const TSollAsta& r = vantor::At(lista, comb);
