@@ -867,6 +867,9 @@ TEST(PareteCassero, TraveGerarchiaResistenze)
             EXPECT_NEAR(o.MResd, i == 1 && k.N1 < 0 ? 176580.8 : 298837.1, 0.005 * 298837.1);
         }
     }
+    // The compressed end develops 341 447.4 (298 837.1 with none): the
+    // capacity shear of the last case, 1.1 (341 447.4 + 298 837.1) / 160.
+    EXPECT_NEAR(1.1 * (341447.4 + 298837.1) / 160, casi[4].vGerarchia, 0.01);
     // The same lintel on the analysis shear alone passes where the
     // capacity shear fails it (class A, span 100).
     EXPECT_EQ(VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 0, 4000, 1e5}, {60, 0, -4000, -1e5}}).Codice,

@@ -76,15 +76,6 @@ casi = [
     ("analysis shear larger", True, 1.0, 300.0, (4000.0, 0.0), (4000.0, 0.0)),
     ("compression credited, tension not", True, 1.1, 160.0, (4000.0, 2000.0), (4000.0, -5000.0)),
 ]
-attesi = {
-    "not dissipative": (0.0, 4000.0, 4642.76, 4642.76),
-    "class B span 150": (4382.94, 4382.94, 4642.76, 4642.76),
-    "class A span 100 fails": (7172.09, 7172.09, 6732.0, 6732.0),
-    "analysis shear larger": (1992.25, 4000.0, 4642.76, 4642.76),
-    "compression credited, tension not": (4401.96, 4401.96, 4927.24, 4642.76),
-}
-atteso("MRd N 2000", mrd_cap([2000.0]), 341447.4, 0.005 * 341447.4)
-atteso("MRd N -5000 for the capacity", mrd_cap([-5000.0]), 298837.1, 0.005 * 298837.1)
 for nome, ger, g, l, e0, e1 in casi:
     m0, m1 = mrd_cap([e0[1]]), mrd_cap([e1[1]])
     vg = g * (m0 + m1) / l if ger else 0.0
@@ -93,11 +84,14 @@ for nome, ger, g, l, e0, e1 in casi:
         r = vrd(ved, N)
         print("%s end %d: MRd %.1f %.1f VEd,cap %.2f VEd %.2f VRd %.2f FS %.4f %s" %
               (nome, k, m0, m1, vg, ved, r, r / ved, "ok" if r >= ved else "fails"))
-        if nome in attesi:
-            a = attesi[nome]
-            atteso(nome + " VEd,cap", vg, a[0], 0.005 * a[0] + 0.01)
-            atteso(nome + " VEd", ved, a[1], 0.005 * a[1])
-            atteso(nome + " VRd", r, a[2 + k], 0.005 * a[2 + k])
+        # One pass per end, the cases in order.
+        atteso("VEd,cap", vg, [0.0, 0.0, 4382.94, 4382.94, 7172.09, 7172.09, 1992.25, 1992.25, 4401.96,
+                               4401.96], 0.05)
+        atteso("VEd", ved, [4000, 4000, 4382.94, 4382.94, 7172.09, 7172.09, 4000, 4000, 4401.96, 4401.96], 0.05)
+        atteso("VRd", r, [4642.76, 4642.76, 4642.76, 4642.76, 6732.0, 6732.0, 4642.76, 4642.76, 4927.24,
+                          4642.76], 0.05)
+atteso("MRd N 2000", mrd_cap([2000.0]), 341447.4, 0.05)
+atteso("MRd N -5000 for the capacity", mrd_cap([-5000.0]), 298837.1, 0.05)
 
 # ---- 3. the example's block lintels (PareteCasseroEsempio.TraviGerarchiaResistenze)
 # The same block (b 3.84, course 25): 70 cm high, 3 rows at 10, 35, 60 cm;
@@ -105,9 +99,8 @@ for nome, ger, g, l, e0, e1 in casi:
 # develops at least its moment with no axial force (a compression only
 # raises it), so VEd,cap >= gamma_Rd 2 MRd(N = 0) / l: the bound the test
 # keeps for every end, l 120 and 90 cm.
-for Hx, righe, fi, atteso_m in ((70.0, (10.0, 35.0, 60.0), 8, 321035.6),
-                                (90.0, (7.5, 32.5, 57.5, 82.5), 8, 590612.3),
-                                (90.0, (7.5, 32.5, 57.5, 82.5), 10, 849882.9)):
+for Hx, righe, fi in ((70.0, (10.0, 35.0, 60.0), 8), (90.0, (7.5, 32.5, 57.5, 82.5), 8),
+                      (90.0, (7.5, 32.5, 57.5, 82.5), 10)):
     ysx = np.arange(dy / 2, Hx, dy)
     wsx = np.full_like(ysx, b * dy)
     byx = np.array([Hx - r for r in righe for _ in range(2)])
@@ -115,4 +108,4 @@ for Hx, righe, fi, atteso_m in ((70.0, (10.0, 35.0, 60.0), 8, 321035.6),
     m0 = mrd(ysx, wsx, byx, bax, 0.0, Hx / 2)
     print("H %.0f phi %d: MRd(N 0) %.1f; bound l 120: B %.2f A %.2f; l 90: B %.2f A %.2f" %
           (Hx, fi, m0, 1.1 * 2 * m0 / 120, 1.2 * 2 * m0 / 120, 1.1 * 2 * m0 / 90, 1.2 * 2 * m0 / 90))
-    atteso("example MRd(N 0) H %.0f phi %d" % (Hx, fi), m0, atteso_m, 0.005 * atteso_m)
+    atteso("example MRd(N 0)", m0, [321035.6, 590612.3, 849882.9], 0.05)
