@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
@@ -813,6 +815,83 @@ TEST(PareteCassero, TraveConSforzoNormale)
     EXPECT_EQ(nan.Codice, CodPareteCASollecitazioni);
 }
 
+// A block lintel of a dissipative wall takes the capacity-design shear of
+// its course bars, γRd (MRd,1 + MRd,2) / l, each end's MRd the largest
+// ultimate moment at no axial force and at its own (a compression
+// credited, a tension not lowering it), the analysis shear kept when
+// larger; checked against the end's resistance. A lintel of a wall that
+// is not dissipative keeps the analysis shear
+// (pareti_cassero_trave_gerarchia.py).
+TEST(PareteCassero, TraveGerarchiaResistenze)
+{
+    TDatiTraveCassero d;
+    d.Blocco = GeoCaT();
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.FiOrizzontali = 8;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 22.5;
+    struct TCaso {
+        const char* nome;
+        bool gerarchia;
+        double gammaRd, luce, N0, N1;
+        double vGerarchia, VEd;
+        std::array<double, 2> VRd;
+        uint8_t codice;
+    };
+    const std::vector<TCaso> casi = {
+        {"not dissipative", false, 1.0, 100, 0, 0, 0.0, 4000, {4642.76, 4642.76}, 0},
+        {"class B span 150", true, 1.1, 150, 0, 0, 4382.94, 4382.94, {4642.76, 4642.76}, 0},
+        {"class A span 100 fails", true, 1.2, 100, 0, 0, 7172.09, 7172.09, {6732.0, 6732.0}, CodTraveTaglio},
+        {"analysis shear larger", true, 1.0, 300, 0, 0, 1992.25, 4000, {4642.76, 4642.76}, 0},
+        {"compression credited, tension not", true, 1.1, 160, 2000, -5000, 4401.96, 4401.96, {4927.24, 4642.76}, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto dk = d;
+        dk.GerarchiaResistenze = k.gerarchia;
+        dk.GammaRd = k.gammaRd;
+        dk.Luce = k.luce;
+        const auto r = VerificaTraveBlocchiCassero(dk, {TEstremoTraveCassero{60, k.N0, 4000, 1e5},
+                                                        TEstremoTraveCassero{60, k.N1, -4000, -1e5}});
+        EXPECT_EQ(r.Codice, k.codice);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& o = r.Estremi[i];
+            EXPECT_NEAR(o.VSdGerarchia, k.vGerarchia, 0.0005 * k.vGerarchia);
+            EXPECT_NEAR(o.VSd, k.VEd, 0.0005 * k.VEd);
+            EXPECT_DOUBLE_EQ(o.VSdAnalisi, 4000.0);
+            EXPECT_NEAR(o.VResd, k.VRd[i], 0.0005 * k.VRd[i]);
+            EXPECT_NEAR(o.FS_Tg, o.VResd / o.VSd, 1e-12);
+            // The bending check still leaves the compression out.
+            EXPECT_NEAR(o.MResd, i == 1 && k.N1 < 0 ? 176580.8 : 298837.1, 0.005 * 298837.1);
+        }
+    }
+    // The compressed end develops 341 447.4 (298 837.1 with none): the
+    // capacity shear of the last case, 1.1 (341 447.4 + 298 837.1) / 160.
+    EXPECT_NEAR(1.1 * (341447.4 + 298837.1) / 160, casi[4].vGerarchia, 0.01);
+    // The same lintel on the analysis shear alone passes where the
+    // capacity shear fails it (class A, span 100).
+    EXPECT_EQ(VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{60, 0, 4000, 1e5}, {60, 0, -4000, -1e5}}).Codice,
+              0);
+    // A missing end develops the other's section with no axial force; a
+    // span that is not positive is refused as a lintel of no span.
+    {
+        auto dg = d;
+        dg.GerarchiaResistenze = true;
+        dg.GammaRd = 1.1;
+        dg.Luce = 150;
+        const auto r = VerificaTraveBlocchiCassero(dg, {TEstremoTraveCassero{60, 0, 4000, 1e5}, {}});
+        EXPECT_NEAR(r.Estremi[0].VSd, 4382.94, 0.0005 * 4382.94);
+        for (double luce : {0.0, -10.0, std::nan("")}) {
+            dg.Luce = luce;
+            const auto rn = VerificaTraveBlocchiCassero(dg, {TEstremoTraveCassero{60, 0, 4000, 1e5}, {}});
+            EXPECT_EQ(rn.Codice, CodPareteCAGeometriaNulla) << luce;
+            EXPECT_EQ(rn.Estremi[0].FS_Tg, 0.0);
+        }
+    }
+}
+
 // A lintel end whose height is not a number (a broken outline) is refused
 // with its own code and Italian text, at either end and by the design
 // too, never taken for a missing end that passes; the other end keeps its
@@ -1102,4 +1181,125 @@ TEST(PareteCasseroEsempio, CorsaVerifiche)
         ok += p->EsitoVerifica == checkdata::EV_OK ? 1 : 0;
     }
     std::cout << "[ cassero ] corsa delle verifiche: pareti verificate " << ok << " su " << pareti.size() << "\n";
+}
+
+// The block lintels of the example under each class: in a dissipative one
+// each end's record keeps the analysis shear and the capacity shear of its
+// course bars, checks the larger, and its outcome is that shear's against
+// its resistance; with no dissipation the capacity shear is 0 and the
+// analysis shear is checked (pareti_cassero_trave_gerarchia.py, 2).
+TEST(PareteCasseroEsempio, TraviGerarchiaResistenze)
+{
+    auto& e = EsempioCaT();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraPareti(m, *e.Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    auto& classe = m.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
+    const uint8_t salvata = classe;
+    std::vector<float> vgA, vgB;
+    std::vector<int> fallitiClasse;
+    struct TCaso {
+        uint8_t classe;
+        double gammaRd;
+    };
+    for (const TCaso k : {TCaso{1, 1.2}, TCaso{2, 1.1}, TCaso{4, 0.0}}) {
+        classe = k.classe;
+        const char cd = m.DatiGenModello.getCodiceDuttilita();
+        SCOPED_TRACE(std::string("classe ") + cd);
+        checkdata::TParete::FileApri(false);
+        const int64_t n = checkdata::TParete::FileSize();
+        checkdata::TParete::FileChiudi();
+        int estremi = 0, gerarchia = 0, falliti = 0;
+        for (int64_t w = 0; w < n; ++w) {
+            auto p = std::make_unique<checkdata::TParete>();
+            checkdata::TParete::FileApri(false);
+            p->FileRead(w);
+            checkdata::TParete::FileChiudi();
+            const std::string nome =
+                std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano);
+            std::vector<std::string> msg;
+            VerificaPareteCA(c, *p, corlin::TV_SLV, &msg);
+            std::vector<std::string> vsd;
+            for (const auto& el : p->New_Slu.DatiVer.DOP) {
+                const uint8_t* v = el.data();
+                namespace T = PezzoTraveAperture;
+                if (v[T::Tipo] != T::MarcaTrave)
+                    continue;
+                const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                ++estremi;
+                const float va = SingleCaT(v, T::VEdAnalisi), vg = SingleCaT(v, T::VEdGerarchia),
+                            ved = SingleCaT(v, T::VEd), vrd = SingleCaT(v, T::VRd);
+                std::cout << "[ cassero ] " << cd << " " << nome << " luce " << SingleCaT(v, T::Luce) << " H "
+                          << SingleCaT(v, T::Altezza) << " " << int(v[T::NumLong]) << "Ø" << int(v[T::FiLong])
+                          << " MRd " << SingleCaT(v, T::MRd) << " V " << va << " Vcap " << vg << " VEd " << ved
+                          << " VRd " << vrd << " FS " << SingleCaT(v, T::CoeffTaglio) << " cod "
+                          << int(cod[PezzoPareteCA::CodTaglio]) << "\n";
+                EXPECT_FLOAT_EQ(ved, std::max(va, vg));
+                const double luce = SingleCaT(v, T::Luce), h = SingleCaT(v, T::Altezza);
+                if (k.gammaRd > 0) {
+                    // Each end develops at least its section's moment with
+                    // no axial force: γRd 2 MRd(0) / l by hand.
+                    const double m0 = h < 80 ? 321035.6 : v[T::FiLong] == 8 ? 590612.3 : 849882.9;
+                    ASSERT_TRUE(luce == 120 || luce == 90) << luce;
+                    EXPECT_GE(vg, k.gammaRd * 2 * m0 / luce * (1 - 0.005)) << nome << " H " << h;
+                    gerarchia += vg > va ? 1 : 0;
+                    // Same bars and forces under either class: the capacity
+                    // shears stand as their γRd.
+                    const std::string chiave = nome + " " + std::to_string(vgB.size());
+                    if (k.classe == 1)
+                        vgA.push_back(vg);
+                    else if (vgB.size() < vgA.size()) {
+                        EXPECT_NEAR(vgA[vgB.size()] / vg, 1.2 / 1.1, 1e-5) << chiave;
+                        vgB.push_back(vg);
+                    }
+                } else
+                    EXPECT_EQ(vg, 0.0f);
+                EXPECT_NEAR(SingleCaT(v, T::CoeffTaglio), vrd / ved, 1e-5 * vrd / ved);
+                // A failing shear is told by its code, or with the bending
+                // by the code of both.
+                const bool taglioKo = cod[PezzoPareteCA::CodTaglio] == CodTraveTaglio ||
+                                      cod[PezzoPareteCA::CodFlessione] == CodTraveFlessioneTaglio;
+                EXPECT_EQ(taglioKo, SingleCaT(v, T::CoeffTaglio) < 1.0f) << nome;
+                falliti += taglioKo ? 1 : 0;
+                vsd.push_back(FormatoNumeroRisultato("%5.2f", ved));
+            }
+            // The result window shows the shear checked, as for the
+            // ordinary lintels.
+            TNormaRisultati norma;
+            norma.Normativa = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+            const auto geo = GeoCaT();
+            std::multiset<std::string> mostrati;
+            const std::size_t pezzi = PezziPareteCA(*p).size();
+            for (std::size_t i = 0; i < pezzi; ++i)
+                for (const auto& r :
+                     RisultatiPareteRegolareCA(*p, norma, static_cast<int>(i), nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, &geo)
+                         .Righe)
+                    if (r.Didascalia == "Vsd [daN]")
+                        mostrati.insert(r.Valore);
+            for (const auto& s : vsd)
+                EXPECT_TRUE(mostrati.count(s)) << nome << " " << s;
+        }
+        EXPECT_EQ(estremi, 36);
+        if (k.gammaRd > 0)
+            EXPECT_EQ(gerarchia, estremi);
+        fallitiClasse.push_back(falliti);
+        std::cout << "[ cassero ] classe " << cd << ": " << gerarchia << " estremi su " << estremi
+                  << " col taglio da gerarchia maggiore, " << falliti << " a taglio non verificati\n";
+    }
+    classe = salvata;
+    EXPECT_EQ(vgB.size(), vgA.size());
+    // The capacity shear fails the 16 ends of the 90-cm lintels of walls
+    // 7-8 and 8-9 and the 4 of wall 10-11 (class A also a 70-cm lintel of
+    // 7-8 on floor 1, factor 0.999), where the analysis shear fails only
+    // the lintel of 10-11 on floor 1.
+    EXPECT_EQ(fallitiClasse, (std::vector<int>{22, 20, 2}));
 }

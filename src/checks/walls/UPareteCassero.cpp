@@ -627,12 +627,66 @@ uint8_t CodiceEstremoTraveCassero(const TRisultatoEstremoTraveCassero& o)
     return f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
 }
 
+namespace {
+
+// The moment a lintel end of height H develops for the capacity shear: the
+// largest ultimate moment of its section at no axial force and at each of
+// the end's (compression positive). The shear that brings both ends to
+// their resisting moments is as large as the moments they can develop, so
+// the ultimate planes are taken whatever the wall's class and a
+// compression, which the bending check leaves out, is credited here (as
+// the wall's ordinary lintels). 0 where the section gives no moment.
+double MRdGerarchiaTraveCass(const TDatiTraveCassero& d, double H, const std::vector<double>& assiali)
+{
+    const auto& g = d.Blocco;
+    const double b = g.SpessoreTravi();
+    if (!(FinitoCass(H) && H > 0) || !(b > 0) || d.FiOrizzontali == 0 || (g.Barre != 1 && g.Barre != 2) ||
+        !(g.Corso > 0) || !(d.fcd > 0) || !(d.fyd > 0))
+        return 0.0;
+    const auto sez = SezioneTraveBlocchiCassero(g.Barre, d.FiOrizzontali, g.Corso, H, b);
+    double m = 0;
+    std::vector<double> nn{0.0};
+    nn.insert(nn.end(), assiali.begin(), assiali.end());
+    for (double N : nn) {
+        if (!FinitoCass(N))
+            continue;
+        const TFlessioneCass f = FlessioneCass(N, 1.0, sez.Sezione, d.fcd, d.fyd, d.Es, d.EpsC2, d.EpsCu, d.EpsUd);
+        if (f.Valida)
+            m = std::max(m, f.MRd);
+    }
+    return m;
+}
+
+} // namespace
+
 TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e)
 {
     TOutElem_T_Dur r;
     const auto& g = d.Blocco;
     const double b = g.SpessoreTravi();
     bool flex = true, tg = true;
+    // Capacity design of a dissipative wall's lintel (NTC 2018 §7.4.4.1.1
+    // applied to the coupling beams of §7.4.4.6; EN 1998-1 5.5.3.5): the
+    // shear that brings both ends to their resisting moments, γRd (MRd,1 +
+    // MRd,2) / l, the same course bars along the lintel, each end's at its
+    // own axial forces; a missing end on the other's section with none. The
+    // gravity share is in the analysis shear, which stays when larger.
+    double vGerarchia = 0;
+    bool gerarchiaNonValida = false;
+    if (d.GerarchiaResistenze) {
+        std::array<double, 2> m{};
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& x = e[k];
+            std::vector<double> assiali{x.NSd};
+            if (x.N2)
+                assiali.push_back(*x.N2);
+            const bool manca = FinitoCass(x.H) && !(x.H > 0);
+            m[k] = manca ? MRdGerarchiaTraveCass(d, e[1 - k].H, {}) : MRdGerarchiaTraveCass(d, x.H, assiali);
+        }
+        gerarchiaNonValida = !(FinitoCass(d.Luce) && d.Luce > 0) || !FinitoCass(d.GammaRd);
+        if (!gerarchiaNonValida)
+            vGerarchia = d.GammaRd * (m[0] + m[1]) / d.Luce;
+    }
     for (std::size_t k = 0; k < 2; ++k) {
         auto& o = r.Estremi[k];
         o.FS_Flex = o.FS_Tg = std::numeric_limits<float>::max();
@@ -663,6 +717,10 @@ TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std
             o.CodDati = CodCasseroBlocco;
         if (!(d.fcd > 0) || !(d.fyd > 0) || !(d.fck > 0))
             o.CodDati = CodPareteCAMaterialeNullo;
+        // A span that is not positive gives no capacity shear: refused as
+        // an ordinary lintel of no span.
+        if (o.CodDati == 0 && gerarchiaNonValida)
+            o.CodDati = CodPareteCAGeometriaNulla;
         if (o.CodDati != 0) {
             o.FS_Flex = o.FS_Tg = 0;
             r.Codice = o.CodDati;
@@ -675,7 +733,9 @@ TOutElem_T_Dur VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std
         o.As = sez.As;
         o.AsTesa = sez.AsTesa;
         o.MSd = std::fabs(e[k].MSd);
-        o.VSd = std::fabs(e[k].VSd);
+        o.VSd = o.VSdAnalisi = std::fabs(e[k].VSd);
+        o.VSdGerarchia = vGerarchia;
+        o.VSd = std::max(o.VSd, vGerarchia);
         // Bending at each axial force of the end: a tension lowers the
         // resisting moment (NTC 2018 §4.1.2.3.4.2), a compression is not
         // credited beyond the moment with none (the plate's axial force in

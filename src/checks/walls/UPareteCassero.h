@@ -235,6 +235,13 @@ struct TDatiTraveCassero {
     // of its bars with the axial force, or the edge at εc2), as the piers;
     // the damage state keeps the ultimate check.
     bool LimiteElastico = false;
+    // A lintel of a dissipative wall: its shear at least the one that
+    // brings both ends to the moments their sections develop, γRd
+    // (MRd,1 + MRd,2) / Luce, as every lintel of such a wall; Luce its
+    // clear span (positive where this is asked).
+    bool GerarchiaResistenze = false;
+    double GammaRd = 1.0;
+    double Luce = 0;
 };
 // One end: its height (0 or less: no such end; not a number: refused by
 // CodCasseroAltezzaTrave) and forces, the axial force
@@ -250,6 +257,9 @@ struct TRisultatoEstremoTraveCassero {
     double b = 0, d = 0, As = 0, AsTesa = 0;
     double MSd = 0, MResd = 0, FS_Flex = 0;
     double VSd = 0, VRdc = 0, VRds = 0, VRdmax = 0, CotTeta = 1, VResd = 0, FS_Tg = 0;
+    // The shear checked, VSd, is the larger of the analysis' and the
+    // capacity design's (0 where the wall asks none).
+    double VSdAnalisi = 0, VSdGerarchia = 0;
     uint8_t CodDati = 0;
 };
 // A lintel's outcome: its left end (Estremi[0]) and its right end.

@@ -469,7 +469,9 @@ TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const T
     TRisultatoTraveAperture r;
     r.CodDati = o.CodDati;
     r.MEd = o.MSd;
-    r.VEd = r.VEdAnalisi = o.VSd;
+    r.VEd = o.VSd;
+    r.VEdAnalisi = o.VSdAnalisi;
+    r.VEdGerarchia = o.VSdGerarchia;
     r.d = o.d;
     r.FiLongitudinali = dc.FiOrizzontali;
     r.NumLongitudinali = o.As > 0 ? static_cast<int>(std::lround(o.As / AreaBarraApert(dc.FiOrizzontali))) : 0;
@@ -1865,6 +1867,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dc.FiOrizzontali = std::max(dc.FiOrizzontali, geoCass.FiOrizMin);
             dc.PassoVerticali = dc.FiVerticali > 0 ? geoCass.Modulo / 2 : 0.0;
             dc.LimiteElastico = LimiteElasticoPareteCA(d);
+            // A dissipative wall's block lintel takes the capacity shear of
+            // its courses' bars, as the ordinary lintels.
+            dc.GerarchiaResistenze = dt.GerarchiaResistenze;
+            dc.GammaRd = dt.GammaRd;
+            dc.Luce = dt.Luce;
             std::array<TEstremoTraveCassero, 2> es;
             for (std::size_t k = 0; k < 2; ++k) {
                 const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
