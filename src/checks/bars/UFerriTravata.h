@@ -552,6 +552,9 @@ struct TFerriCorsaCampata {
     std::string Chiave;
     std::vector<uint8_t> Byte; // its sections' bar bytes, as many elements as it has
     uint8_t NumElem = 0, SezPerElem = 0;
+    // The ties of its ultimate shear block, as the run left them (empty:
+    // none): the step checks them as they are.
+    std::vector<uint8_t> Staffe;
 };
 struct TFerriCorsaCampate {
     std::vector<TFerriCorsaCampata> Campate;

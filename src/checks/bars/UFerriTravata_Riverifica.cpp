@@ -20,6 +20,7 @@
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
@@ -694,6 +695,7 @@ TFerriCorsaCampate LeggiFerriCorsaCampate()
                     f.Chiave = ChiaveCampataCorsa(*c);
                     const uint8_t* b = pf.data() + checkdata::TCampataPreFleSLU::SezioniEx;
                     f.Byte.assign(b, b + ByteSezioneCorsa * SezioniElementoCorsa * f.NumElem);
+                    f.Staffe = LayoutStaffeCampataCA(*c);
                 }
             }
             out.Campate.push_back(std::move(f));
@@ -773,6 +775,7 @@ TEsitoFerriCorsa PortaFerriCorsaCampate(const TFerriCorsaCampate& corsa)
         pf.SetB(checkdata::TCampataPreFleSLU::NumElemVer, f.NumElem);
         pf.SetB(checkdata::TCampataPreFleSLU::NumSezPerElemVer, f.SezPerElem);
         std::memcpy(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx, f.Byte.data(), f.Byte.size());
+        PortaStaffeCorsaCampataCA(*c, f.Staffe);
         c->FileWrite(i);
         ++out.Portate;
     }
@@ -826,6 +829,7 @@ TFerriCorsaColonne LeggiFerriCorsaColonne()
                 f.Chiave = ChiaveColonnaCorsa(*c);
                 const uint8_t* b = c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx;
                 f.Byte.assign(b, b + ByteBarreColonnaCorsa);
+                f.Staffe = LayoutStaffeColonnaCA(*c);
             }
             out.Colonne.push_back(std::move(f));
         }
@@ -865,6 +869,7 @@ TEsitoFerriCorsa PortaFerriCorsaColonne(const TFerriCorsaColonne& corsa)
         }
         const auto& f = corsa.Colonne[static_cast<std::size_t>(s)];
         std::memcpy(c->Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx, f.Byte.data(), f.Byte.size());
+        PortaStaffeCorsaColonnaCA(*c, f.Staffe);
         c->FileWrite(i);
         ++out.Portate;
     }

@@ -112,6 +112,14 @@ inline constexpr const char* TestoBarreNonPosateTravata = "barre non posate dall
 inline constexpr const char* TestoSenzaBarreCorsaCampata =
     "barre della verifica ordinaria mancanti o non corrispondenti alla campata: eseguire le verifiche prima "
     "del calcolo PGA";
+// A span or a column a step cannot check for shear: the record holds no
+// ties of the plain run.
+inline constexpr const char* TestoSenzaStaffeCorsaCampata =
+    "staffe della verifica ordinaria mancanti o non corrispondenti alla campata: eseguire le verifiche prima "
+    "del calcolo PGA";
+inline constexpr const char* TestoSenzaStaffeCorsaColonna =
+    "staffe della verifica ordinaria mancanti o non corrispondenti alla colonna: eseguire le verifiche prima "
+    "del calcolo PGA";
 // The same of a column.
 inline constexpr const char* TestoSenzaBarreCorsaColonna =
     "barre della verifica ordinaria mancanti o non corrispondenti alla colonna: eseguire le verifiche prima "

@@ -1331,6 +1331,18 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         "del pilastro del filo " + std::to_string(c.Filo) + ", piano " + std::to_string(c.Piano);
     if (conRilevati)
         staffeDate = StaffeFerriRilevatiCA(rilevati, chiColonna);
+    // At a step of the PGA assessment the ties are the building's, those
+    // the plain run left in the record: checked as they are, never designed
+    // denser at the step's larger action; a column without them is not
+    // assessed, and not passed.
+    const uint8_t marcaStaffe = MarcaStaffeColonnaCA(c);
+    const bool staffeCorsa = r.PassoPGA && !conRilevati;
+    if (staffeCorsa) {
+        staffeDate = StaffeCorsaColonnaCA(c);
+        // Unmarked: those the plain run left in a record it kept.
+        if (!staffeDate)
+            staffeDate = StaffeColonnaCA(c);
+    }
     // The bars lie inside the column's own ties: the user's (or, at SLC and
     // SLD, those of the ultimate run), else first the storey's least tie and,
     // when the shear design below needs a thicker one, the bending laid and
@@ -1367,9 +1379,11 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // A step of the PGA assessment checks the bars the plain run left in
     // the record (brought into the step's records when they were made),
     // never bars designed at the step's forces: without them the column
-    // cannot be assessed, and is not passed.
+    // cannot be assessed, and is not passed. So too without its ties.
     if (!date && r.PassoPGA)
         throw ENonVerificabile(TestoSenzaBarreCorsaColonna);
+    if (staffeCorsa && !staffeDate)
+        throw ENonVerificabile(TestoSenzaStaffeCorsaColonna);
     // An existing column, its concrete or steel from tests or its bars those
     // the assessment puts in: its given bars are assessed as built, without
     // the code's minima of new columns; designed ones keep them (the safe
@@ -1490,7 +1504,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
                                                                        nPiede2, diam, bx, by, passo)
                                                    .Esito);
             };
-        if (staffeDate && staffeDate->LunghezzeDate) {
+        if (staffeDate && staffeDate->LunghezzeDate && !staffeCorsa) {
             // The user's head and foot blocks against the critical length the
             // check lays (NTC 2018 §7.4.6.1.2): refused before anything is
             // written, the column named.
@@ -1520,7 +1534,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // The checker rewrote the ties' block: they stay the user's. Their
     // strength checked, the code's detailing of their spacing is too.
     uint8_t codiceDettagli = 0;
-    if (staffeDate && slv) {
+    if (staffeCorsa)
+        RimettiMarcaStaffeColonnaCA(c, marcaStaffe);
+    if (staffeDate && slv && !staffeCorsa) {
         SegnaStaffeDateColonnaCA(c, staffeDate->LunghezzeDate);
         TDettagliStaffeCA dt;
         dt.ClasseDuttilita = in.ClasseDuttilita;

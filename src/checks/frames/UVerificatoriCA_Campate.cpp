@@ -620,6 +620,23 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);
     if (conRilevati)
         staffeDate = StaffeFerriRilevatiCA(rilevati, chiCampata);
+    // At a step of the PGA assessment the ties are the building's, those
+    // the plain run left in the record (brought into the step's records
+    // when they were made): checked as they are at every limit state,
+    // never designed denser at the step's larger action. A span without
+    // them cannot be assessed and is not passed; a coupling beam, whose
+    // diagonals carry the shear, keeps its own.
+    const uint8_t marcaStaffe = MarcaStaffeCampataCA(c);
+    // A foundation beam keeps the run's own design at a step, as its bars
+    // do. Ties the record holds unmarked are those the plain run left in
+    // it (its records kept rather than made anew): a step designs none.
+    const bool staffeCorsa =
+        r.PassoPGA && !conRilevati && FormaTipologia(c.Forma) != TFormaTipologia::Fondazione;
+    if (staffeCorsa) {
+        staffeDate = StaffeCorsaCampataCA(c);
+        if (!staffeDate)
+            staffeDate = StaffeCampataCA(c);
+    }
     if (staffeDate) {
         in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
         in.Bracci = std::max(staffeDate->Bracci, 2);
@@ -837,6 +854,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // the bars on the existing section alone, on the safe side).
     FrpFlessioneCampataModello(r.Modello, c, mat.fck, in, car.SezioniPerElemento);
     in.StatoLimite = r.InviluppoBase;
+    // (Its bars missing too, that is what the engineer is told.)
+    if (staffeCorsa && !staffeDate && !c.eDiAccoppiamento())
+        throw ENonVerificabile(barreCorsa ? TestoSenzaStaffeCorsaCampata : TestoSenzaBarreCorsaCampata);
     TEsitoCampataCA out;
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != quarnet::EsitoSezioneOk)
@@ -859,7 +879,11 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     ok = TaglioNastriCampataCA(r, c, in, out, ok);
     // The checker rewrote the stirrups' block: they stay the user's. Their
     // strength checked, the code's detailing of their spacing is too.
-    if (staffeDate && slv) {
+    // The plain run's ties stay marked as they came (the user's mark, if
+    // he gave them, with theirs).
+    if (staffeCorsa && staffeDate)
+        RimettiMarcaStaffeCampataCA(c, marcaStaffe);
+    if (staffeDate && slv && !staffeCorsa) {
         SegnaStaffeDateCampataCA(c, staffeDate->LunghezzeDate);
         TDettagliStaffeCA dt;
         // The shortest of the zones' effective depths (layered bars in

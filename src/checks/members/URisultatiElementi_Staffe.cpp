@@ -344,4 +344,100 @@ void SegnaStaffeDateColonnaCA(checkdata::TColonna& c, bool lunghezze)
             lunghezze ? MarcaStaffeDate | MarcaLunghezzeDate : MarcaStaffeDate;
 }
 
+namespace {
+
+std::vector<uint8_t> LayoutBloccoCA(const uint8_t* taglio, bool ha)
+{
+    if (!ha)
+        return {};
+    const uint8_t* p = taglio + checkdata::TCampataTaglioSLU::Staffe;
+    return {p, p + checkdata::TStaffature::Dimensione};
+}
+
+void PortaLayoutBloccoCA(uint8_t* taglio, const std::vector<uint8_t>& layout)
+{
+    if (layout.size() != checkdata::TStaffature::Dimensione)
+        return;
+    uint8_t* p = StaffeBloccoTaglioCA(taglio);
+    std::memcpy(p, layout.data(), layout.size());
+    p[OffMarcaStaffeDate] = static_cast<uint8_t>(p[OffMarcaStaffeDate] | MarcaStaffeCorsa);
+}
+
+std::optional<TStaffeElementoCA> StaffeCorsaBloccoCA(const uint8_t* taglio)
+{
+    if ((taglio[checkdata::TCampataTaglioSLU::Staffe + OffMarcaStaffeDate] & MarcaStaffeCorsa) == 0)
+        return std::nullopt;
+    auto s = LeggiStaffeBloccoCA(taglio, true);
+    if (!s)
+        return std::nullopt;
+    // The zones as the plain run laid them: lengths the step checks as given.
+    bool lunghezze = true;
+    for (int b = 0; b < s->NumZone; ++b)
+        lunghezze = lunghezze && s->Lunghezze[static_cast<std::size_t>(b)] > 0;
+    s->LunghezzeDate = lunghezze;
+    return s;
+}
+
+} // namespace
+
+std::vector<uint8_t> LayoutStaffeCampataCA(const checkdata::TCampata& c)
+{
+    return LayoutBloccoCA(c.Mat_CA.Taglio(0).data(), StaffeCampataCA(c).has_value());
+}
+
+std::vector<uint8_t> LayoutStaffeColonnaCA(const checkdata::TColonna& c)
+{
+    return LayoutBloccoCA(c.Mat_CA.Taglio(0).data(), StaffeColonnaCA(c).has_value());
+}
+
+void PortaStaffeCorsaCampataCA(checkdata::TCampata& c, const std::vector<uint8_t>& layout)
+{
+    if (c.Mater == checkdata::MatCA)
+        PortaLayoutBloccoCA(c.Mat_CA.Taglio(0).data(), layout);
+}
+
+void PortaStaffeCorsaColonnaCA(checkdata::TColonna& c, const std::vector<uint8_t>& layout)
+{
+    if (c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp)
+        PortaLayoutBloccoCA(c.Mat_CA.Taglio(0).data(), layout);
+}
+
+std::optional<TStaffeElementoCA> StaffeCorsaCampataCA(const checkdata::TCampata& c)
+{
+    if (c.Mater != checkdata::MatCA)
+        return std::nullopt;
+    return StaffeCorsaBloccoCA(c.Mat_CA.Taglio(0).data());
+}
+
+std::optional<TStaffeElementoCA> StaffeCorsaColonnaCA(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return std::nullopt;
+    return StaffeCorsaBloccoCA(c.Mat_CA.Taglio(0).data());
+}
+
+uint8_t MarcaStaffeCampataCA(const checkdata::TCampata& c)
+{
+    return c.Mater == checkdata::MatCA ? StaffeBloccoTaglioCA(c.Mat_CA.Taglio(0).data())[OffMarcaStaffeDate] : 0;
+}
+
+uint8_t MarcaStaffeColonnaCA(const checkdata::TColonna& c)
+{
+    return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp
+               ? StaffeBloccoTaglioCA(c.Mat_CA.Taglio(0).data())[OffMarcaStaffeDate]
+               : 0;
+}
+
+void RimettiMarcaStaffeCampataCA(checkdata::TCampata& c, uint8_t marca)
+{
+    if (c.Mater == checkdata::MatCA)
+        StaffeBloccoTaglioCA(c.Mat_CA.Taglio(0).data())[OffMarcaStaffeDate] = marca;
+}
+
+void RimettiMarcaStaffeColonnaCA(checkdata::TColonna& c, uint8_t marca)
+{
+    if (c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp)
+        StaffeBloccoTaglioCA(c.Mat_CA.Taglio(0).data())[OffMarcaStaffeDate] = marca;
+}
+
 } // namespace checks

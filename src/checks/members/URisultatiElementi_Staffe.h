@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace checkdata {
 struct TCampata;
@@ -118,5 +119,32 @@ uint8_t CodiceDettagliStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeE
 // the mark put back, with the lengths' when they were given.
 void SegnaStaffeDateCampataCA(checkdata::TCampata& c, bool lunghezze = false);
 void SegnaStaffeDateColonnaCA(checkdata::TColonna& c, bool lunghezze = false);
+
+// At a step of the PGA assessment the ties are the building's: those the
+// plain run designed or was given, as its record held them (the stirrup
+// layout of its ultimate shear block, zone lengths as laid), carried into
+// the step's records and marked so (this bit of the mark byte, beside the
+// user's): the step checks them as they are and never designs denser ones
+// at a larger action. Not the user's mark: a later plain run designs its
+// own ties as before.
+constexpr uint8_t MarcaStaffeCorsa = 4;
+// The layout of the record's ultimate shear block when it keeps ties
+// (StaffeCampataCA / StaffeColonnaCA), else empty.
+std::vector<uint8_t> LayoutStaffeCampataCA(const checkdata::TCampata& c);
+std::vector<uint8_t> LayoutStaffeColonnaCA(const checkdata::TColonna& c);
+// Into a record made anew: the layout, marked as the plain run's (the block
+// itself stays not run until the step checks it).
+void PortaStaffeCorsaCampataCA(checkdata::TCampata& c, const std::vector<uint8_t>& layout);
+void PortaStaffeCorsaColonnaCA(checkdata::TColonna& c, const std::vector<uint8_t>& layout);
+// The plain run's ties the record carries (their zone lengths as given);
+// nothing when it carries none.
+std::optional<TStaffeElementoCA> StaffeCorsaCampataCA(const checkdata::TCampata& c);
+std::optional<TStaffeElementoCA> StaffeCorsaColonnaCA(const checkdata::TColonna& c);
+// The mark byte of the record's ties (0 when the block keeps none), and
+// the mark put back after a check rewrote the block.
+uint8_t MarcaStaffeCampataCA(const checkdata::TCampata& c);
+uint8_t MarcaStaffeColonnaCA(const checkdata::TColonna& c);
+void RimettiMarcaStaffeCampataCA(checkdata::TCampata& c, uint8_t marca);
+void RimettiMarcaStaffeColonnaCA(checkdata::TColonna& c, uint8_t marca);
 
 } // namespace checks
