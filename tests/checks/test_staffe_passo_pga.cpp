@@ -295,7 +295,8 @@ TEST(StaffePassoPGA, SenzaLeStaffeDellaCorsaNonEVerificato)
 // Span 16 at a step of λ = 1 keeps the ties the plain run designed for it,
 // 2-leg φ8 at 220 mm in its three zones (denser ones at the step's action
 // would be ties the building does not have), and its end zone's ratio is
-// its resistance over its shear, the truss at cot θ = 2.5.
+// its resistance over its shear, the truss at cot θ = 2.5 (VRd by hand in
+// riferimenti/staffe_campata_sedici_passo_pga.py).
 TEST(StaffePassoPGA, LaCampataSediciAlPassoHaLeStaffeDellaCorsa)
 {
     auto e = EsempioValutatoSP("staffe_passo_pga_sedici");
