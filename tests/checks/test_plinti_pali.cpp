@@ -257,8 +257,8 @@ TEST(PlintiPali, CapacitaPaliComeAMano)
     EXPECT_NEAR(q.CapacitaPortanteLaterale, 27304.22, 27304.22 * 1e-5);
     EXPECT_NEAR(q.CaricoLimitePalo, 224390.73, 224390.73 * 1e-5);
     EXPECT_NEAR(q.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
-    EXPECT_NEAR(r.pali.trasversale.Hult, 20769.495, 20769.495 * 1e-5);
-    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 41.538989, 41.538989 * 1e-5);
+    EXPECT_NEAR(r.pali.trasversale.Hult, 12217.350, 12217.350 * 1e-5);
+    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 24.4347, 24.4347 * 1e-5);
     EXPECT_EQ(r.pali.CodeErrorSlu, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
@@ -391,10 +391,10 @@ TEST(PlintiPali, CodiciPali)
     EXPECT_EQ(pesante.pali.CodeErrorCaricoAssiale, 180);
     EXPECT_NEAR(pesante.pali.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
 
-    // 4 × 21000 daN of shear: 21000 per pile... over Hult 20769 daN.
+    // 4 × 21000 daN of shear: 21000 per pile... over Hult 12217 daN.
     const auto spinto = CalcoloPlinto(CapoQuattroPali(200000, 0, 0, 0, 4 * 21000));
     EXPECT_EQ(spinto.pali.CodeErrorCaricoUltTrasv, 40);
-    EXPECT_NEAR(spinto.pali.trasversale.CoeffSicHult, 20769.495 / 21000, 1e-5);
+    EXPECT_NEAR(spinto.pali.trasversale.CoeffSicHult, 0.581779, 1e-5);
     EXPECT_FALSE(IdentificaErrorePlinto(40).empty());
 
     const auto corto = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0, 600));
@@ -406,7 +406,8 @@ TEST(PlintiPali, CodiciPali)
 // One pile under its plinth has a free head: the shear at the column foot
 // reaches it with the moment of the cap's height, 100 cm above its head, and
 // Broms' capacity in clay falls with that lever arm (riferimenti/
-// pali_trasversale.py: 12747.406 with the load at the head, 7402.801 here).
+// pali_trasversale.py: 12747.406 with the load at the head, 7402.801 here, on
+// γT 1.3 alone; over ξ 1.7 as well, 4354.589).
 TEST(PlintiPali, UnPaloInArgillaColMomentoInTesta)
 {
     auto d = CapoQuattroPali(100000, 0, 0, 2000, 0);
@@ -419,8 +420,8 @@ TEST(PlintiPali, UnPaloInArgillaColMomentoInTesta)
     ASSERT_TRUE(r.pali.eseguita);
     EXPECT_EQ(r.pali.numPali, 1);
     EXPECT_NEAR(r.pali.trasversale.TagliomaxH, 2000, 1e-6);
-    EXPECT_NEAR(r.pali.trasversale.Hult, 7402.801, 0.01);
-    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 3.701400, 1e-6);
+    EXPECT_NEAR(r.pali.trasversale.Hult, 4354.589, 0.01);
+    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 2.177294, 1e-6);
 }
 
 // A pile whose head is 500 cm below the top of the layers, at the bottom of
@@ -439,7 +440,7 @@ TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
     const auto r = CalcoloPlinto(d);
     ASSERT_TRUE(r.pali.eseguita);
     EXPECT_EQ(r.pali.CodeErrorSlu, 0) << r.pali.messaggio;
-    EXPECT_NEAR(r.pali.trasversale.Hult, 21480.280, 21480.280 * 1e-5);
+    EXPECT_NEAR(r.pali.trasversale.Hult, 12635.459, 12635.459 * 1e-5);
 
     auto sola = d;
     sola.pali.palo.profFondazione = 0;
@@ -2374,8 +2375,8 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
         EXPECT_FLOAT_EQ(static_cast<float>(p.GammaRBase), c.Gb);
         EXPECT_FLOAT_EQ(static_cast<float>(p.GammaRLaterale), c.Gs);
         EXPECT_FLOAT_EQ(static_cast<float>(p.GammaRTrazione), c.Gst);
-        // Only the seismic row pushes the piles sideways: γT 1.3 of R3.
-        EXPECT_NEAR(p.trasversale.CoeffSicHult, 41.538989, 1e-5);
+        // Only the seismic row pushes the piles sideways: γT 1.3 of R3, ξ 1.7.
+        EXPECT_NEAR(p.trasversale.CoeffSicHult, 24.4347, 1e-5);
         EXPECT_EQ(p.InsiemeTrasversale, static_cast<uint8_t>(I::SismicoA1M1));
         EXPECT_DOUBLE_EQ(p.GammaT, 1.3);
         EXPECT_EQ(p.CodeErrorCaricoLimite, 0);
@@ -2398,7 +2399,7 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
         const auto prima = CalcoloPlinto(d);
         EXPECT_NEAR(prima.pali.verticale.lungo.CoeffSicCaricoLimite, c.CsPrima, 2e-6 * c.CsPrima);
         EXPECT_EQ(prima.pali.InsiemeVerticale, static_cast<uint8_t>(I::A2M1R2));
-        EXPECT_NEAR(prima.pali.trasversale.CoeffSicHult, 33.750429, 1e-5);
+        EXPECT_NEAR(prima.pali.trasversale.CoeffSicHult, 19.853193, 1e-5);
         EXPECT_EQ(prima.pali.InsiemeTrasversale, static_cast<uint8_t>(I::A2M1R2));
         EXPECT_DOUBLE_EQ(prima.pali.GammaT, 1.6);
     }
@@ -2422,6 +2423,87 @@ TEST(PlintiPali, RigheSismicheDeiPaliSuR3)
     for (const auto& k : gt)
         EXPECT_DOUBLE_EQ(FattoreTrasversalePaloInsieme(k.norma, k.tipo, k.insieme), k.gT) << k.tipo << k.insieme;
     EXPECT_EQ(TestoInsiemeFattoriGeo(static_cast<uint8_t>(I::A2M1R2)), "A2+M1+R2");
+}
+
+// The lateral capacity under the limit states is computed from the soil's
+// parameters: NTC 2018 and NTC 2008 divide it by the correlation factor ξ of
+// the number of verticals investigated (Tab. 6.4.IV, the larger of ξ3 and
+// ξ4 on one calculated value) as well as by γT (Tab. 6.4.VI), as the axial
+// capacity is. Before, γT alone: 1.7 times too large with one vertical. A
+// cap on four piles in sand (head restrained) and a plinth on one pile in
+// clay (free head, the load 100 cm up), one and three verticals; NTC 2008
+// approach 1 takes γT 1.0 of R1 with ξ. Allowable stresses keep their 1.7,
+// with no ξ of their own (riferimenti/pali_trasversale_correlazione.py).
+TEST(PlintiPali, LateraleColFattoreDiCorrelazione)
+{
+    struct TCaso {
+        const char* Nome;
+        int tipo, profili;
+        vantor::TNormativa norma;
+        double gammaT, xi, Hult, Cs;
+    };
+    const TCaso casi[] = {
+        {"quattro pali, NTC 2018, una verticale", 5, 1, vantor::TNormativa::DM2018, 1.3, 1.7, 12217.350, 24.4347},
+        {"quattro pali, NTC 2018, tre verticali", 5, 3, vantor::TNormativa::DM2018, 1.3, 1.6, 12980.934, 25.961868},
+        {"un palo, NTC 2018, una verticale", 1, 1, vantor::TNormativa::DM2018, 1.3, 1.7, 4354.589, 2.177294},
+        {"un palo, NTC 2018, tre verticali", 1, 3, vantor::TNormativa::DM2018, 1.3, 1.6, 4626.750, 2.313375},
+        {"quattro pali, NTC 2008 R1, una verticale", 5, 1, vantor::TNormativa::DM2008, 1.0, 1.7, 15882.555, 31.765109},
+        {"quattro pali, NTC 2008 R1, tre verticali", 5, 3, vantor::TNormativa::DM2008, 1.0, 1.6, 16875.214, 33.750429}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        // The plinth on one pile of UnPaloInArgillaColMomentoInTesta, the cap
+        // of CapacitaPaliComeAMano.
+        auto d = c.tipo == 1 ? CapoQuattroPali(100000, 0, 0, 2000, 0) : CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+        d.geometria.tipo = c.tipo;
+        d.normativa = c.norma;
+        d.pali.profili = c.profili;
+        if (c.tipo == 1)
+            for (int i = 1; i <= 2; ++i) {
+                d.pali.palo.CaratteristicaTerreni[i][4] = 0;
+                d.pali.palo.CaratteristicaTerreni[i][9] = 0.5f;  // cu, daN/cm²
+            }
+        if (c.norma == vantor::TNormativa::DM2008) {
+            auto& f = d.pali.fattori;
+            f.Approccio = 1;
+            d.pali.approccio2 = false;
+            f.GammaR1 = {1, 1, 1, 1};
+            f.GammaR2 = {1.7f, 1.45f, 1.6f, 1.6f};
+        }
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& p = run.Ris.pali;
+        ASSERT_TRUE(p.eseguita);
+        EXPECT_NEAR(p.trasversale.TagliomaxH, c.tipo == 1 ? 2000 : 500, 1e-6);
+        EXPECT_NEAR(p.trasversale.Hult, c.Hult, 1e-5 * c.Hult);
+        EXPECT_NEAR(p.trasversale.CoeffSicHult, c.Cs, 1e-5 * c.Cs);
+        EXPECT_DOUBLE_EQ(p.GammaT, c.gammaT);
+        EXPECT_DOUBLE_EQ(p.XiTrasversale, c.xi);
+        EXPECT_EQ(p.CodeErrorCaricoUltTrasv, 0);
+
+        // The record keeps ξ beside γT, behind the version that holds it.
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        namespace F = ris_plinto::palo::fattori;
+        const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+        EXPECT_EQ(R[F::Versione], 2);
+        EXPECT_FLOAT_EQ(CampoPalo(rec, F::GammaT), static_cast<float>(c.gammaT));
+        EXPECT_FLOAT_EQ(CampoPalo(rec, F::XiTrasversale), static_cast<float>(c.xi));
+    }
+
+    // Allowable stresses: the 1.7 of the code (ξ3 of one vertical times γT
+    // 1.0), whatever the verticals; no ξ kept apart.
+    auto ta = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    ta.normativa = vantor::TNormativa::DM2008;
+    ta.metodo = 1;
+    ta.sigmaAmmCls = 97.5;
+    ta.sigmaAmmFe = 2550;
+    ta.pali.profili = 3;
+    const auto r = CalcoloPlinto(ta);
+    ASSERT_TRUE(r.pali.eseguita);
+    EXPECT_NEAR(r.pali.trasversale.Hult, 15882.555, 1e-5 * 15882.555);
+    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 31.765109, 1e-5 * 31.765109);
+    EXPECT_EQ(r.pali.XiTrasversale, 0);
 }
 
 // The cap of CapoSuPaliComeAMano with a heavier set A2 (260 000 daN centred,

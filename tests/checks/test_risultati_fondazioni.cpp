@@ -536,6 +536,9 @@ TEST(RisultatiFondazioni, PlintoSuPaliComeLoScriveLaCorsa)
     p.trasversale.Hult = 7400;
     p.trasversale.TagliomaxH = 2500;
     p.trasversale.CoeffSicHult = 2.96;
+    p.InsiemeTrasversale = static_cast<uint8_t>(TInsiemeFattoriGeo::A1M1R3);
+    p.GammaT = 1.3;
+    p.XiTrasversale = 1.6;
     p.VerNsd.AreaCls = 1963.5;
     p.VerNsd.Nsd = 45200;
     p.VerNsd.Nrd = 166900;
@@ -553,6 +556,17 @@ TEST(RisultatiFondazioni, PlintoSuPaliComeLoScriveLaCorsa)
     EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite/Qsd [T]"), 45.2);
     EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite/Sq"), 1.83);
     EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite trasversale/Hult [T]"), 7.4);
+    // The lateral capacity's correlation factor ξ beside its γT; a record
+    // of the version before keeps no ξ.
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite trasversale/γT"), 1.3);
+    EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Carico/Limite trasversale/ξ"), 1.6);
+    {
+        auto vecchio = rec;
+        vecchio.Record[checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + ris_plinto::palo::fattori::Versione] = 1;
+        const auto v = RisultatiPlinto(vecchio, n, o);
+        EXPECT_DOUBLE_EQ(ValoreFond(v, sl + "Carico/Limite trasversale/γT"), 1.3);
+        EXPECT_EQ(RigaFond(v, sl + "Carico/Limite trasversale/ξ").Valore, "-");
+    }
     EXPECT_DOUBLE_EQ(ValoreFond(r, sl + "Resistenza a compressione/Nrd [daN]"), 166900);
     EXPECT_LT(r.Percorso(sl + "Presso-Flessione"), 0);
     EXPECT_LT(r.Percorso(sl + "Taglio"), 0);

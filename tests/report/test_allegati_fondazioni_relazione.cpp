@@ -1955,6 +1955,65 @@ TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
               std::string::npos);
 }
 
+// The partial factors of the piles' governing checks: the lateral
+// capacity's correlation factor ξ in its own column beside γT, as the
+// record keeps it (laid in by hand: R3 with ξ 1.7 of one vertical, the
+// NTC 2018 cap); a record of the version before keeps none and prints "-".
+TEST(AllegatiFondazioniRelazione, FattoreDiCorrelazioneDelCaricoOrizzontale)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(i, r.record.size());
+    namespace O = checks::ris_plinto;
+    namespace F = checks::ris_plinto::palo::fattori;
+    auto rec = r.record[i];
+    uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0] + O::Inizio;
+    auto metti = [&](std::size_t off, float v) { std::memcpy(b + off, &v, sizeof v); };
+    b[F::Versione] = F::VersioneCorrente;
+    b[F::InsiemeVerticale] = b[F::InsiemeTrasversale] = static_cast<uint8_t>(checks::TInsiemeFattoriGeo::A1M1R3);
+    metti(F::GammaRBase, 1.35f);
+    metti(F::GammaRLaterale, 1.15f);
+    metti(F::GammaRTrazione, 1.25f);
+    metti(F::GammaT, 1.3f);
+    metti(F::XiTrasversale, 1.7f);
+
+    const std::string file = r.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    auto relazione = [&](const std::vector<uint8_t>& x, const char* nome) {
+        auto d = prima;
+        std::copy(x.begin(), x.end(), d.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+        {
+            std::ofstream o(file, std::ios::binary | std::ios::trunc);
+            o.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+        }
+        std::string t;
+        const bool ok = ScriviAFR(r, fs::path(r.e->Base).parent_path() / nome, t).scritto;
+        std::ofstream o(file, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(prima.data()), static_cast<std::streamsize>(prima.size()));
+        EXPECT_TRUE(ok);
+        return t;
+    };
+    const std::string legenda = "fattore di correlazione del carico limite orizzontale (numero di verticali indagate)";
+    const std::string t = relazione(rec, "fattori_pali.rtf");
+    const auto righe = RigheDopoAFR(t, legenda);
+    ASSERT_EQ(righe.size(), 2u) << t;
+    ASSERT_EQ(righe[0].size(), 10u);
+    EXPECT_EQ(righe[0][8], "γT");
+    EXPECT_EQ(righe[0][9], "ξ");
+    EXPECT_EQ(righe[1][0], std::to_string(i + 1));
+    EXPECT_EQ(righe[1][7], "A1+M1+R3");
+    EXPECT_EQ(righe[1][8], "1.30");
+    EXPECT_EQ(righe[1][9], "1.70");
+
+    auto vecchio = rec;
+    vecchio[checkdata::plinto::Blocchi[0] + O::Inizio + F::Versione] = 1;
+    const auto rv = RigheDopoAFR(relazione(vecchio, "fattori_pali_vecchio.rtf"), legenda);
+    ASSERT_EQ(rv.size(), 2u);
+    EXPECT_EQ(rv[1][8], "1.30");
+    EXPECT_EQ(rv[1][9], "-");
+}
+
 // A pile whose bars are not uniform along it (the plinth preferences say
 // so): the bending table and the service table give the lower stretch its
 // own row right below the pile's, with its bars and governing section; a

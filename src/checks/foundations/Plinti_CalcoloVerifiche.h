@@ -541,9 +541,11 @@ struct TRisPaliPlinto {
     // The partial factors of the governing axial and lateral checks, for
     // the record, the report and the result window: the set
     // (TInsiemeFattoriGeo; 0 not kept: resin piles, micropiles' own check,
-    // other codes), the resistance factors of base, shaft and tension and γT.
+    // other codes), the resistance factors of base, shaft and tension and γT;
+    // `XiTrasversale` the correlation factor ξ the lateral capacity was
+    // divided by besides γT (0 where the check keeps none).
     uint8_t InsiemeVerticale = 0, InsiemeTrasversale = 0;
-    double GammaRBase = 0, GammaRLaterale = 0, GammaRTrazione = 0, GammaT = 0;
+    double GammaRBase = 0, GammaRLaterale = 0, GammaRTrazione = 0, GammaT = 0, XiTrasversale = 0;
     TRisMicropaloPlinto micropalo;
     // The kinematic moments at the layer interfaces, of the ultimate and of
     // the damage limit state: added to the bending of every ultimate

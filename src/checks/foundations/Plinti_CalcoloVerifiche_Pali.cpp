@@ -1639,13 +1639,34 @@ TRighePaliPlinto RighePaliPlinto(const TDatiCalcoloPlinto& d, const TRisultatiPl
     return g;
 }
 
+// The correlation factor ξ of the lateral capacity under the limit states
+// of NTC 2008 and NTC 2018: the capacity is computed from the soil's
+// parameters, so its characteristic value is the calculated one over ξ3
+// and ξ4 of the number of profiles (Tab. 6.4.IV), as the axial one is,
+// before γT (§6.4.3.1.2 takes the rules of §6.4.3.1.1 with the factors of
+// Tab. 6.4.VI). One calculated value is both the mean and the least, so the
+// larger of ξ3 and ξ4 governs. 1 for the other codes: their γT already
+// holds what they ask (1.7 of the Eurocodes' path; EN 1997-1 §7.7 gives no
+// correlation factor for the transverse resistance) and under allowable
+// stresses the 1.7 of the lateral check is itself ξ3 of one profile times
+// γT 1.0 of set R1.
+double XiTrasversalePali(const TDatiCalcoloPlinto& d)
+{
+    if (!(ItalianaPali(d) && d.metodo == 0))
+        return 1;
+    double xi3 = 1.7, xi4 = 1.7;
+    FattoriCorrelazionePali(std::max(d.pali.profili, 1), xi3, xi4);
+    return std::max(xi3, xi4);
+}
+
 // The lateral capacity of the static rows with the set and γT that
 // governed: under approach 1 each set on its own γT (NTC 2008 Tab. 6.4.VI:
-// R1 1.0 with set 1, R2 1.6 with set 2), else one γT for both sets (R3).
+// R1 1.0 with set 1, R2 1.6 with set 2), else one γT for both sets (R3);
+// each divided by ξ as well (`xi`).
 struct TLateraleStaticoPali {
     TRisCaricoTrasversale t;
     uint8_t insieme = 0;
-    double gammaT = 0;
+    double gammaT = 0, xi = 0;
 };
 TLateraleStaticoPali LateraleStaticoPali(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r, bool testaBloccata,
                                          const TRisFamigliaPlinto& fam1, const TAzioniPaliFamiglia& a1,
@@ -1655,21 +1676,25 @@ TLateraleStaticoPali LateraleStaticoPali(const TDatiCalcoloPlinto& d, const TRis
     TLateraleStaticoPali out;
     out.insieme = InsiemeStaticoPali(d, 1);
     if (!(ItalianaPali(d) && d.metodo == 0)) {
+        // Allowable stresses keep the code's 1.7 (ξ3 of one profile times
+        // γT 1.0 of R1), the other codes their own γT.
         out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, fam2, a2, 0);
         return out;
     }
+    out.xi = XiTrasversalePali(d);
     if (d.pali.fattori.Approccio != 1) {
         out.gammaT = FattoreTrasversalePaloInsieme(d.normativa, tipoPalo, 3);
-        out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, fam2, a2, out.gammaT);
+        out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, fam2, a2, out.xi * out.gammaT);
         return out;
     }
     const TRisFamigliaPlinto vuota;
     const TAzioniPaliFamiglia nessuna;
     out.gammaT = FattoreTrasversalePaloInsieme(d.normativa, tipoPalo, 1);
-    out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, vuota, nessuna, out.gammaT);
+    out.t = LateraleInsiemiPlinto(d, r, testaBloccata, fam1, a1, vuota, nessuna, out.xi * out.gammaT);
     if (a2.conteggio > 0) {
         const double g2 = FattoreTrasversalePaloInsieme(d.normativa, tipoPalo, 2);
-        const TRisCaricoTrasversale t2 = LateraleInsiemiPlinto(d, r, testaBloccata, vuota, nessuna, fam2, a2, g2);
+        const TRisCaricoTrasversale t2 =
+            LateraleInsiemiPlinto(d, r, testaBloccata, vuota, nessuna, fam2, a2, out.xi * g2);
         if (t2.CoeffSicHult < out.t.CoeffSicHult || a1.conteggio == 0) {
             out.t = t2;
             out.insieme = InsiemeStaticoPali(d, 2);
@@ -1690,17 +1715,20 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
         p.trasversale = t.t;
         p.InsiemeTrasversale = t.insieme;
         p.GammaT = t.gammaT;
+        p.XiTrasversale = t.xi;
     } else {
         // The static rows on the code's static γT, the seismic ones on that
-        // of set R3: the smaller factor of safety governs.
+        // of set R3 (NTC 2018 §7.11.5.3.2: the resistances of §6.4.3, ξ
+        // included): the smaller factor of safety governs.
         const TRisFamigliaPlinto vuota;
         const TAzioniPaliFamiglia nessuna;
-        const double gS = GammaTPaliSismico(tipoPalo);
-        const TRisCaricoTrasversale s =
-            LateraleInsiemiPlinto(d, r, testaBloccata, righe.sismiche, righe.aSismiche, vuota, nessuna, gS);
+        const double gS = GammaTPaliSismico(tipoPalo), xi = XiTrasversalePali(d);
+        const TRisCaricoTrasversale s = LateraleInsiemiPlinto(d, r, testaBloccata, righe.sismiche, righe.aSismiche,
+                                                              vuota, nessuna, xi * gS);
         p.trasversale = s;
         p.InsiemeTrasversale = static_cast<uint8_t>(TInsiemeFattoriGeo::SismicoA1M1);
         p.GammaT = gS;
+        p.XiTrasversale = xi;
         if (righe.aStatA1.conteggio > 0 || righe.aStatA2.conteggio > 0) {
             const TLateraleStaticoPali t = LateraleStaticoPali(d, r, testaBloccata, righe.statA1, righe.aStatA1,
                                                                righe.statA2, righe.aStatA2);
@@ -1708,6 +1736,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
                 p.trasversale = t.t;
                 p.InsiemeTrasversale = t.insieme;
                 p.GammaT = t.gammaT;
+                p.XiTrasversale = t.xi;
             }
         }
     }

@@ -267,12 +267,15 @@ static_assert(Fine <= TipologiaPali, "the pile's kind and modulus must stay insi
 // version byte (0 in a record written before: not kept, the readers print
 // "-"): the set of the governing axial check (checks::TInsiemeFattoriGeo),
 // its resistance factors of base, shaft and tension, the set of the
-// governing lateral check and its γT (Singles).
+// governing lateral check and its γT (Singles); since version 2 the
+// correlation factor ξ the lateral capacity took besides γT (a record of
+// version 1 keeps none: the readers print "-").
 namespace fattori {
-constexpr uint8_t VersioneCorrente = 1;
+constexpr uint8_t VersioneCorrente = 2;
 constexpr std::size_t Versione = terreno::Fine, InsiemeVerticale = Versione + 1, GammaRBase = InsiemeVerticale + 1,
                       GammaRLaterale = GammaRBase + 4, GammaRTrazione = GammaRLaterale + 4,
-                      InsiemeTrasversale = GammaRTrazione + 4, GammaT = InsiemeTrasversale + 1, Fine = GammaT + 4;
+                      InsiemeTrasversale = GammaRTrazione + 4, GammaT = InsiemeTrasversale + 1,
+                      XiTrasversale = GammaT + 4, Fine = XiTrasversale + 4;
 static_assert(Fine <= TipologiaPali, "the pile's partial factors must stay inside the pile record's micropile area");
 } // namespace fattori
 } // namespace palo

@@ -615,6 +615,7 @@ void RisPaCaricoLimite(TRisultatiElemento& r, int padre, const TRisPlContesto& c
         r.Aggiungi(h, "Hult [T]", t(RisPaOff::Hult));
         r.Aggiungi(h, "Coefficienti parziali", TestoInsiemeFattoriGeo(fattori ? R[F::InsiemeTrasversale] : 0));
         r.Aggiungi(h, "γT", gamma(F::GammaT));
+        r.Aggiungi(h, "ξ", R[F::Versione] >= 2 ? gamma(F::XiTrasversale) : std::string("-"));
         RisPlRigaS(r, h, "Sh", f(RisPaOff::CoeffSicHult), ct != 0, RisPlMsg(ct));
     }
     RisPlMinimoFigli(r, g);
@@ -1209,6 +1210,7 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
         fl(F::GammaRTrazione, p.GammaRTrazione);
         R[F::InsiemeTrasversale] = p.InsiemeTrasversale;
         fl(F::GammaT, p.GammaT);
+        fl(F::XiTrasversale, p.XiTrasversale);
     }
     const auto& q = p.verticale.lungo;
     fl(P::NmaxCalcolo, q.NmaxCalcolo);

@@ -387,6 +387,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.GammaRLaterale = f(FndPalo::fattori::GammaRLaterale);
         p.GammaRTrazione = f(FndPalo::fattori::GammaRTrazione);
         p.GammaT = f(FndPalo::fattori::GammaT);
+        if (R[FndPalo::fattori::Versione] >= 2)
+            p.XiTrasversale = f(FndPalo::fattori::XiTrasversale);
     }
     p.PhX = f(FndPalo::PhX);
     p.PhY = f(FndPalo::PhY);

@@ -194,15 +194,17 @@ void CoefficientiParzialiPaliFnd(const TContestoFnd& c, const std::vector<const 
     LegendaFnd({"Coeff. V	: coefficienti parziali della verifica a carico verticale che governa;",
                 "γb, γs, γst	: coefficienti parziali della portata di base, laterale e a trazione;",
                 "Coeff. H	: coefficienti parziali della verifica a carico orizzontale che governa;",
-                "γT		: coefficiente parziale del carico limite orizzontale;"});
+                "γT		: coefficiente parziale del carico limite orizzontale;",
+                "ξ		: fattore di correlazione del carico limite orizzontale (numero di verticali indagate);"});
     RigaVuota();
     auto g = [](float x) { return x > 0 ? NumFnd(x) : std::string("-"); };
-    TTabellaFnd t({650, 500, 1600, 1400, 600, 600, 600, 1400, 600},
-                  {"Plinto/Palo", "Filo", "Tipologia", "Coeff. V", "γb", "γs", "γst", "Coeff. H", "γT"});
+    TTabellaFnd t({650, 500, 1600, 1400, 600, 600, 600, 1400, 600, 600},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Coeff. V", "γb", "γs", "γst", "Coeff. H", "γT", "ξ"});
     for (const auto* p : tenuti)
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p),
                 checks::TestoInsiemeFattoriGeo(p->InsiemeVerticale), g(p->GammaRBase), g(p->GammaRLaterale),
-                g(p->GammaRTrazione), checks::TestoInsiemeFattoriGeo(p->InsiemeTrasversale), g(p->GammaT)});
+                g(p->GammaRTrazione), checks::TestoInsiemeFattoriGeo(p->InsiemeTrasversale), g(p->GammaT),
+                g(p->XiTrasversale)});
     t.Chiudi();
 }
 

@@ -114,6 +114,9 @@ struct TPlintoFnd {
     bool FattoriTenuti = false;
     uint8_t InsiemeVerticale = 0, InsiemeTrasversale = 0;
     float GammaRBase = 0, GammaRLaterale = 0, GammaRTrazione = 0, GammaT = 0;
+    // The correlation factor ξ of the lateral capacity (0: not kept, a
+    // record written before or a check that takes none).
+    float XiTrasversale = 0;
     // The pile's critical length (cm, 0 in a record written before it was
     // kept), its behaviour (flexible when Lc <= L) and the horizontal
     // subgrade modulus of the shaft (daN/cm³, 0 when not stored).

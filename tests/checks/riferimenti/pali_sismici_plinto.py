@@ -24,7 +24,10 @@ over phi 34 deg), its own weight W = 22 500 daN in N. Rows:
 Before, every row took the approach asked: the seismic row on A1+M1+R1 and
 on A2+M1+R2.
 Lateral capacity of the static rows, NTC 2008 Tab. 6.4.VI: gamma_T 1.0 with
-R1 (combination 1), 1.6 with R2 (combination 2), 1.3 with R3.
+R1 (combination 1), 1.6 with R2 (combination 2), 1.3 with R3; each over
+xi = 1.70 as well (par. 6.4.3.1.2 takes the rules of par. 6.4.3.1.1, Tab.
+6.4.IV), the seismic rows too (par. 7.11.5.3.2: the resistances of par.
+6.4.3).
 """
 import math
 import os
@@ -109,6 +112,8 @@ p = 3 * Kp * (0.0018 * 400 + 0.0019 * 800) / L * D
 My = 2.0e6
 Hu = min(p * L * L / 2, p * L * L / 6 + My / L, (3 * My * math.sqrt(p / 2)) ** (2 / 3))
 print(f"lateral: seismic Hult/1.3 = {Hu / 1.3:.3f} SF = {Hu / 1.3 / 500:.6f}; on 1.7 SF = {Hu / 1.7 / 500:.6f}")
-atteso("lateral SF on 1.3", Hu / 1.3 / 500, 41.538989, 5.05e-07)
-atteso("lateral SF on 1.6 (R2)", Hu / 1.6 / 500, 33.750429, 5.05e-07)
+xi = 1.70
+print(f"over xi 1.70 too: seismic SF = {Hu / (xi * 1.3) / 500:.6f}, R2 SF = {Hu / (xi * 1.6) / 500:.6f}")
+atteso("lateral SF on 1.7 x 1.3", Hu / (xi * 1.3) / 500, 24.4347, 5.05e-07)
+atteso("lateral SF on 1.7 x 1.6 (R2)", Hu / (xi * 1.6) / 500, 19.853193, 5.05e-07)
 print(f"lateral SF on 1.0 (R1) {Hu / 1.0 / 500:.6f}; on 1.7 (before) {Hu / 1.7 / 500:.6f}")

@@ -168,5 +168,7 @@ r0 = min(x for x in argilla_e(0.5, 60.0, 1200.0, 2.0e6, False, 0.0) if x is not 
 r1 = min(x for x in argilla_e(0.5, 60.0, 1200.0, 2.0e6, False, 100.0) if x is not None)
 print("plinth on one pile: Hult/1.3 e = 0: %.3f, e = 100: %.3f (%.1f %% lower); SF at 2000 daN %.6f"
       % (r0 / 1.3, r1 / 1.3, 100 * (1 - r1 / r0), r1 / 1.3 / 2000))
-atteso("e = 100", r1 / 1.3, 7402.801, 0.000505)
-atteso("r1 / 1.3 / 2000", r1 / 1.3 / 2000, 3.7014, 5.05e-07)
+# The plinth's check divides by xi = 1.70 as well (one soil profile, NTC 2018
+# Tab. 6.4.IV; par. 6.4.3.1.2 takes the rules of par. 6.4.3.1.1).
+atteso("e = 100 over xi", r1 / (1.7 * 1.3), 4354.589, 0.000505)
+atteso("over xi / 2000", r1 / (1.7 * 1.3) / 2000, 2.177294, 5.05e-07)

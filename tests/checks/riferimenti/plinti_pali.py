@@ -20,8 +20,9 @@
    reaction 3 Kp sigma'v(L)/L D z, Kp of Rankine on the mean phi over the
    soil the pile crosses (from its head, 100 cm below the top of the layers,
    down to its tip: the layers above the head give it nothing),
-   divided by gamma_T = 1.3 (NTC 2018 Tab. 6.4.VI); the shear of each pile
-   is the cap's shear over 4.
+   divided by xi = 1.70 (one soil profile, Tab. 6.4.IV, par. 6.4.3.1.2 taking
+   the rules of par. 6.4.3.1.1) and gamma_T = 1.3 (NTC 2018 Tab. 6.4.VI); the
+   shear of each pile is the cap's shear over 4.
 """
 import os as _os
 import sys as _sys
@@ -117,9 +118,10 @@ inter = p * L * L / 6 + My / L
 lungo = (3 * My * math.sqrt(p / 2)) ** (2 / 3)
 Hu = min(corto, inter, lungo)
 print(f"lateral: phi_m={fm:.4f} Kp={Kp:.6f} p={p:.6f} short={corto:.1f} intermediate={inter:.1f} "
-      f"long={lungo:.2f}; Hult/1.3={Hu / 1.3:.3f}; SF at {2000 / 4:.0f} daN={Hu / 1.3 / 500:.6f}")
-atteso("Hult/1.3", Hu / 1.3, 20769.495, 0.000505)
-atteso("daN", Hu / 1.3 / 500, 41.538989, 5.05e-07)
+      f"long={lungo:.2f}; Hult/(1.7 1.3)={Hu / 2.21:.3f}; SF at {2000 / 4:.0f} daN={Hu / 2.21 / 500:.6f}")
+atteso("Hult/(1.7 1.3)", Hu / (1.7 * 1.3), 12217.350, 0.000505)
+atteso("daN", Hu / (1.7 * 1.3) / 500, 24.4347, 5.05e-07)
+atteso("21000 daN a pile", Hu / (1.7 * 1.3) / 21000, 0.581779, 5.05e-07)
 
 # ---------------------------------------------------------------- the run
 # A column 30 x 30 x 300 cm on the same cap (four piles of the model at one
@@ -293,8 +295,8 @@ s34 = math.sin(math.radians(34.0))
 Kp34 = (1 + s34) / (1 - s34)
 p34 = 3 * Kp34 * (0.0019 * 1200) / L * D
 Hu34 = min(p34 * L * L / 2, p34 * L * L / 6 + My / L, (3 * My * math.sqrt(p34 / 2)) ** (2 / 3))
-print(f"head 500 cm down in sand: Kp={Kp34:.6f} p={p34:.6f} Hult/1.3={Hu34 / 1.3:.3f}")
-atteso("Hult/1.3", Hu34 / 1.3, 21480.28, 0.000505)
+print(f"head 500 cm down in sand: Kp={Kp34:.6f} p={p34:.6f} Hult/(1.7 1.3)={Hu34 / 2.21:.3f}")
+atteso("Hult/(1.7 1.3)", Hu34 / (1.7 * 1.3), 12635.459, 0.000505)
 
 # ---------------------------------------------------------------- damage-limit set of the cap
 # The tie laid by the ultimate design, 6 bars of 26 mm over the band
